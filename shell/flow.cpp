@@ -1,0 +1,131 @@
+#include "shell/flow.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "shell/console.h"
+#include "shell/keys.h"
+
+namespace shell {
+
+std::uint8_t a = 0;
+
+namespace {
+
+constexpr char STARS[] = " ******************************************************************************";
+static_assert(sizeof STARS - 1 == 79);
+
+void title_box(const Program& p) {
+    window(1, 1, 80, 3);
+    textcolor(WHITE);
+    textbackground(LIGHTCYAN);
+    clrscr();
+    cprintf("%s", STARS);
+    // An asterisk in columns 2 and 79, the title between them.
+    const int before = p.title_column - 3;
+    const int after = 79 - p.title_column - static_cast<int>(std::strlen(p.title));
+    cprintf("\r\n *%*s%s%*s*", before, "", p.title, after, "");
+    cprintf("\r\n%s", STARS);
+}
+
+void print_row(const IntroRow& row) {
+    cprintf("\r\n");
+    for (const Piece& piece : row.pieces) {
+        if (!piece.text) break;
+        textcolor(piece.colour);
+        cprintf(piece.text, piece.arg1, piece.arg2);
+    }
+}
+
+// The last rows of the instruction area, the same in every program.
+constexpr IntroRow COMMON_ROWS[] = {
+    {},
+    {{{BLACK, "               "}, {RED, "(ESC)"}, {BLACK, "-Programm verlassen."}}},
+    {{{BLACK, " "}, {RED, "(Leertaste / Space)"}, {BLACK, "-Weiter im Programm"}}},
+};
+
+constexpr int INTRO_ROWS = 17;
+
+void schematic_screen(const Program& p) {
+    p.drawing();
+    p.gelb();
+}
+
+void key_loop(const Program& p) {
+    for (;;) {
+        p.Anzeige();
+        const KeyRow* row = nullptr;
+        while (!row) {
+            a = getch();
+            if (a == ESC) return;
+            if (a == 0) {
+                a = getch();
+                row = find_key(p, a, true);
+            } else {
+                row = find_key(p, a, false);
+            }
+        }
+        row->action();
+    }
+}
+
+}  // namespace
+
+const KeyRow* find_key(const Program& p, std::uint8_t code, bool extended) {
+    for (int k = 0; k < p.key_count; ++k) {
+        const KeyRow& row = p.keys[k];
+        if (extended ? (code != 0 && row.scan == code)
+                     : (code != 0 && std::strchr(row.codes, code) != nullptr))
+            return &row;
+    }
+    return nullptr;
+}
+
+void bild1(const Program& p) {
+    window(1, 4, 80, 25);
+    textcolor(LIGHTGREEN);
+    textbackground(LIGHTGRAY);
+    clrscr();
+    textcolor(LIGHTGREEN);
+    // Rows 5 to 21 are the program's; rows it leaves out stay empty.
+    for (int k = 0; k < INTRO_ROWS; ++k) print_row(k < p.intro_rows ? p.intro[k] : IntroRow{});
+    for (const IntroRow& row : COMMON_ROWS) print_row(row);
+    textcolor(BLACK);
+}
+
+void intro_screen(const Program& p) {
+    title_box(p);
+    bild1(p);
+}
+
+void exit_screen(const Program& p) {
+    window(1, 1, 80, 25);
+    textcolor(LIGHTGRAY);
+    textbackground(BLACK);
+    clrscr();
+    cprintf("\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    cprintf("            %s\r\n", p.credit1);
+    cprintf("            %s\r\n\r\n", p.credit2);
+}
+
+void run(const Program& p) {
+    // Any key but ESC and Space starts over: defaults, file, intro screen.
+    do {
+        a = 0;
+        p.defaults();
+        rem(p.settings);
+        clrscr();
+        _setcursortype(_NOCURSOR);
+        intro_screen(p);
+        a = getch();
+    } while (a != ESC && a != SPACE);
+    if (a == SPACE) {
+        schematic_screen(p);
+        key_loop(p);
+    }
+    _setcursortype(_NORMALCURSOR);
+    exit_screen(p);
+    rems(p.settings);
+}
+
+}  // namespace shell

@@ -1,0 +1,10 @@
+// The frame every schematic screen is drawn in.
+#pragma once
+
+namespace shell {
+
+// The title row in blue on a light cyan bar (row 1), then the drawing area
+// (rows 2 to 25) cleared black on light grey and left as the active window.
+void schematic_frame(const char* title_row);
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+#include "shell/series.h"
+
+#include "shell/console.h"
+#include "shell/tables.h"
+
+namespace shell {
+
+long double series_value(std::uint8_t reihe, long double index) {
+    return reihe == 2 ? wert24(index) : wert12(index);
+}
+
+int series_last(std::uint8_t reihe) { return reihe == 2 ? E24_LAST : E12_LAST; }
+
+void show_series_label(std::uint8_t reihe) {
+    window(66, 25, 73, 25);
+    clrscr();
+    textcolor(BROWN);
+    cprintf(reihe == 2 ? "E24" : "E12");
+}
+
+void reihe_umschalten(const SeriesSet& set, std::uint8_t target) {
+    if (*set.reihe != target) {
+        // The table is chosen by the target alone, whatever reihe held.
+        long double (*from)(long double) = target == 2 ? wert12 : wert24;
+        long double (*to)(long double) = target == 2 ? wert24 : wert12;
+        const int last = series_last(target);
+        for (int k = 0; k < set.count; ++k)
+            *set.resistors[k].scratch = from(*set.resistors[k].index);
+        for (int k = 0; k < set.count; ++k) *set.resistors[k].index = 0;
+        // The first value not below the old one; the bound keeps even a
+        // damaged value from searching past the table's end.
+        for (int k = 0; k < set.count; ++k) {
+            long double& i = *set.resistors[k].index;
+            while (i < last && to(i) < *set.resistors[k].scratch) i += 1;
+        }
+    }
+    *set.reihe = target;
+    show_series_label(target);
+}
+
+}  // namespace shell

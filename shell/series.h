@@ -1,0 +1,32 @@
+// Moving every fixed resistor of a program from one E series to the other.
+#pragma once
+#include <cstdint>
+
+namespace shell {
+
+// A program's fixed resistors: each index with the scratch value that holds
+// its resistance while the series changes.
+struct SeriesResistor {
+    long double* index;
+    long double* scratch;
+};
+
+struct SeriesSet {
+    std::uint8_t* reihe;           // 1 = E12, 2 = E24
+    const SeriesResistor* resistors;
+    int count;
+};
+
+// The table lookup of the active series.
+long double series_value(std::uint8_t reihe, long double index);
+// The last index of the active series.
+int series_last(std::uint8_t reihe);
+
+// "E12" or "E24" in brown at (66, 25), by reihe.
+void show_series_label(std::uint8_t reihe);
+
+// To target series 2 (E24) or 1 (E12): each resistor lands on the first value
+// of the target series not below its present one; then the label.
+void reihe_umschalten(const SeriesSet& set, std::uint8_t target);
+
+}  // namespace shell

@@ -1,0 +1,104 @@
+#include "shell/settings.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "shell/console.h"
+#include "shell/settings_io.h"
+
+namespace shell {
+namespace {
+
+// Large enough for every layout; the largest holds 201 bytes.
+constexpr std::size_t IMAGE_MAX = 256;
+
+// Three lines for a person who opens the file; never read back.
+constexpr char TRAILER[] =
+    "\r\n\r\n"
+    " In dieser Datei sind Ihre Einstellwerte zwischengespeichert.\r\n"
+    " Es sind folgende:\r\n"
+    " Widerstaende usw.!\r\n";
+static_assert(sizeof TRAILER - 1 == TRAILER_SIZE);
+
+std::uint8_t* bytes_of(const SettingsField& f) {
+    return f.real ? reinterpret_cast<std::uint8_t*>(f.real) : f.flag;
+}
+
+std::size_t fields_size(const SettingsLayout& layout) {
+    std::size_t n = 0;
+    for (int k = 0; k < layout.count; ++k) n += layout.fields[k].width();
+    return n;
+}
+
+bool sound(const SettingsLayout& layout) {
+    for (int k = 0; k < layout.count; ++k) {
+        const SettingsField& f = layout.fields[k];
+        if (f.real && !std::isfinite(*f.real)) return false;
+        if (f.flag && *f.flag != 1 && *f.flag != 2) return false;
+    }
+    return !layout.usable || layout.usable();
+}
+
+}  // namespace
+
+std::size_t settings_size(const SettingsLayout& layout) {
+    return fields_size(layout) + TRAILER_SIZE;
+}
+
+std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out, std::size_t size) {
+    if (settings_size(layout) > size) return 0;
+    std::size_t at = 0;
+    for (int k = 0; k < layout.count; ++k) {
+        const SettingsField& f = layout.fields[k];
+        std::memcpy(out + at, bytes_of(f), f.width());
+        at += f.width();
+    }
+    std::memcpy(out + at, TRAILER, TRAILER_SIZE);
+    return at + TRAILER_SIZE;
+}
+
+bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size) {
+    std::uint8_t before[IMAGE_MAX];
+    const std::size_t fields = fields_size(layout);
+    if (fields > IMAGE_MAX) return false;
+    encode_settings(layout, before, IMAGE_MAX);
+    // Field by field; behind the end of a short file the values stay.
+    std::size_t at = 0;
+    for (int k = 0; k < layout.count && at < size; ++k) {
+        const SettingsField& f = layout.fields[k];
+        std::size_t n = size - at < f.width() ? size - at : f.width();
+        std::memcpy(bytes_of(f), data + at, n);
+        at += f.width();
+    }
+    if (sound(layout)) return true;
+    // A damaged or foreign file counts as missing.
+    at = 0;
+    for (int k = 0; k < layout.count; ++k) {
+        const SettingsField& f = layout.fields[k];
+        std::memcpy(bytes_of(f), before + at, f.width());
+        at += f.width();
+    }
+    return false;
+}
+
+std::uint8_t rem(const SettingsLayout& layout) {
+    char path[PATH_BUF];
+    if (!rem_pfad(layout, path, sizeof path)) return 0;
+    std::uint8_t image[IMAGE_MAX];
+    long n = read_settings_file(path, image, fields_size(layout));
+    if (n < 0) return 0;
+    decode_settings(layout, image, static_cast<std::size_t>(n));
+    return 1;
+}
+
+void rems(const SettingsLayout& layout) {
+    char path[PATH_BUF];
+    std::uint8_t image[IMAGE_MAX];
+    std::size_t n = encode_settings(layout, image, sizeof image);
+    if (n && rem_pfad(layout, path, sizeof path) && write_settings_file(path, image, n)) return;
+    clrscr();
+    cprintf("\r\n\r\n\r\n\r\n\r\n\r\n\r\n Datei \"%s.rem\" läßt sich nicht speichern!", layout.name);
+    delay(5000);
+}
+
+}  // namespace shell

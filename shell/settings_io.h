@@ -1,0 +1,22 @@
+// The file side of the settings: finding the path, reading, saving safely.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace shell {
+
+constexpr std::size_t PATH_BUF = 4096;
+
+// Reads up to size bytes of the regular file at path; -1 when it cannot be
+// opened for reading and writing or is no regular file.
+long read_settings_file(const char* path, std::uint8_t* out, std::size_t size);
+
+// Replaces the file at path by data, atomically where it is a regular file
+// (or missing): a failed save leaves the old file whole. False on failure.
+bool write_settings_file(const char* path, const std::uint8_t* data, std::size_t size);
+
+// The directory part of the first regular executable file called name in the
+// current directory or along PATH ("" for the current directory), into dir.
+bool search_path(const char* name, const char* path_var, char* dir, std::size_t size);
+
+}  // namespace shell

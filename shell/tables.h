@@ -1,0 +1,18 @@
+// Preferred resistor values. A resistor is held as its position in a table
+// (the series index, a whole number in an 80-bit real), so every value
+// shown is one that can be bought.
+#pragma once
+
+namespace shell {
+
+constexpr int E12_LAST = 85;     // 10 MOhm
+constexpr int E24_LAST = 169;    // 10 MOhm
+constexpr int TRIMMER_LAST = 10; // 100 kOhm
+
+}  // namespace shell
+
+// Ohms at series index i. The fraction of i is dropped; an index outside
+// the table (only a damaged settings file holds one) gives the nearest end.
+long double wert12(long double i);
+long double wert24(long double i);
+long double potiwert(long double i);

@@ -1,0 +1,177 @@
+#include "shell/terminal/host.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+#include "shell/terminal/modes.h"
+#include "shell/terminal/signals.h"
+
+namespace shell::term {
+namespace {
+
+constexpr int IN = 0, OUT = 1;
+
+constexpr char TOO_SMALL[] =
+    "\x1b[?2026h\x1b[0m\x1b[2J\x1b[H\x1b[?25l"
+    "Das Fenster ist zu klein: bitte mindestens 80 x 25 Zeichen.\x1b[?2026l";
+// Where the screen cannot be drawn at the end: only the terminal restored.
+constexpr char PLAIN_LEAVE[] = "\x1b[0m\x1b[?25h\r\n";
+
+std::uint64_t now_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
+}
+
+}  // namespace
+
+bool TerminalHost::start() {
+    if (install_signals(OUT) && save_modes(IN) && raw_modes()) {
+        check_size();
+        return true;
+    }
+    restore_modes(true);
+    remove_signals();
+    return false;
+}
+
+void TerminalHost::finish() {
+    if (small_) {
+        send(PLAIN_LEAVE, sizeof PLAIN_LEAVE - 1);
+    } else {
+        send(frame_, renderer_.leave(screen(), frame_, sizeof frame_));
+    }
+    restore_modes(!hung_up_);
+    remove_signals();
+}
+
+bool TerminalHost::read_key(Key& key) {
+    for (;;) {
+        handle_signals();
+        if (quit_) return false;
+        KeyEvent event;
+        if (decoder_.next(event, now_ms())) {
+            if (event.type == KeyEvent::KEY) {
+                key = event.key;
+                return true;
+            }
+            if (event.type == KeyEvent::QUIT) {
+                quit_ = true;
+                return false;
+            }
+            suspend();
+            continue;
+        }
+        // A burst of keys is taken in full before the screen is sent.
+        if (!input_waiting()) flush();
+        wait(decoder_.wait_ms(now_ms()), true);
+    }
+}
+
+// Keys typed meanwhile stay unread; a quit signal cuts the wait short.
+void TerminalHost::pause(unsigned ms) {
+    flush();
+    const std::uint64_t end = now_ms() + ms;
+    for (;;) {
+        if ((handle_signals() & SIGNAL_QUIT) || hung_up_) return;
+        flush();
+        const std::uint64_t now = now_ms();
+        if (now >= end) return;
+        wait(static_cast<int>(end - now), false);
+    }
+}
+
+unsigned TerminalHost::handle_signals() {
+    const unsigned events = take_signals();
+    if (events & SIGNAL_HANGUP) hung_up_ = true;
+    if (events & SIGNAL_QUIT) quit_ = true;
+    if (events & SIGNAL_STOP) suspend();
+    if (events & SIGNAL_RESUME) resume();
+    if (events & SIGNAL_RESIZE) check_size();
+    return events;
+}
+
+void TerminalHost::suspend() {
+    if (hung_up_) return;
+    restore_display(OUT);
+    restore_modes(true);
+    stop_self();
+    resume();
+}
+
+// Whatever happened to the terminal meanwhile, it is drawn afresh.
+void TerminalHost::resume() {
+    if (hung_up_) return;
+    raw_modes();
+    check_size();
+}
+
+void TerminalHost::check_size() {
+    winsize ws{};
+    const bool known = ioctl(OUT, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0;
+    small_ = known && (ws.ws_col < COLS || ws.ws_row < ROWS);
+    renderer_.resize(known ? ws.ws_col : COLS, known ? ws.ws_row : ROWS);
+    if (small_) send(TOO_SMALL, sizeof TOO_SMALL - 1);
+}
+
+void TerminalHost::flush() {
+    if (small_ || gone_) return;
+    send(frame_, renderer_.frame(screen(), frame_, sizeof frame_));
+}
+
+void TerminalHost::send(const char* bytes, std::size_t n) {
+    if (gone_ || n == 0) return;
+    const int flags = fcntl(OUT, F_GETFL);
+    if (hung_up_) fcntl(OUT, F_SETFL, flags | O_NONBLOCK);
+    while (n > 0) {
+        const ssize_t w = write(OUT, bytes, n);
+        if (w > 0) {
+            bytes += w;
+            n -= static_cast<std::size_t>(w);
+        } else if (w < 0 && errno == EINTR) {
+            continue;
+        } else if (w < 0 && errno == EAGAIN && !hung_up_) {
+            // Output left non-blocking by someone else: wait, never drop
+            // part of a frame.
+            pollfd fd{OUT, POLLOUT, 0};
+            poll(&fd, 1, -1);
+        } else {
+            gone_ = true;
+            break;
+        }
+    }
+    if (hung_up_) fcntl(OUT, F_SETFL, flags);
+}
+
+bool TerminalHost::input_waiting() const {
+    pollfd fd{IN, POLLIN, 0};
+    return poll(&fd, 1, 0) > 0;
+}
+
+void TerminalHost::wait(int timeout_ms, bool for_input) {
+    pollfd fds[2] = {{signal_fd(), POLLIN, 0}, {IN, POLLIN, 0}};
+    if (poll(fds, for_input ? 2 : 1, timeout_ms) <= 0) return;
+    if (for_input && fds[1].revents) read_input();
+}
+
+// End of input and a read error both end the program like ESC.
+void TerminalHost::read_input() {
+    std::uint8_t bytes[512];
+    const std::size_t room = decoder_.space() < sizeof bytes ? decoder_.space() : sizeof bytes;
+    if (room == 0) return;
+    const ssize_t n = read(IN, bytes, room);
+    if (n > 0) {
+        decoder_.feed(bytes, static_cast<std::size_t>(n), now_ms());
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        quit_ = true;
+        if (n < 0 && errno == EIO) hung_up_ = true;
+    }
+}
+
+}  // namespace shell::term

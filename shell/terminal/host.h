@@ -1,0 +1,44 @@
+// The console's host on a real terminal: keys from standard input through
+// the decoder, the screen out through the renderer, flushed only when about
+// to wait, and the signals that arrive meanwhile.
+#pragma once
+#include <cstddef>
+
+#include "shell/console.h"
+#include "shell/terminal/keydecoder.h"
+#include "shell/terminal/render.h"
+
+namespace shell::term {
+
+class TerminalHost final : public Host {
+public:
+    TerminalHost(ColourMode mode, bool utf8) : renderer_(mode, utf8) {}
+
+    // Raw mode and signals; false when the terminal has no modes to save.
+    bool start();
+    // The last screen sent, the terminal as it was found.
+    void finish();
+    bool read_key(Key& key) override;
+    void pause(unsigned ms) override;
+
+private:
+    unsigned handle_signals();
+    void suspend();
+    void resume();
+    void check_size();
+    void flush();
+    void send(const char* bytes, std::size_t n);
+    void wait(int timeout_ms, bool for_input);
+    void read_input();
+    bool input_waiting() const;
+
+    KeyDecoder decoder_;
+    Renderer renderer_;
+    bool quit_ = false;
+    bool hung_up_ = false;  // writes must not block: the terminal may be gone
+    bool gone_ = false;     // it is: nothing more is written
+    bool small_ = false;
+    char frame_[Renderer::FRAME_MAX];
+};
+
+}  // namespace shell::term

@@ -1,0 +1,445 @@
+#include "shell/terminal/keydecoder.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "shell/keys.h"
+
+namespace shell::term {
+namespace {
+
+using Byte = std::uint8_t;
+
+// Parameter and intermediate bytes looked at before a CSI counts as
+// over-long; no key sends nearly as many.
+constexpr std::size_t MAX_PARAM_BYTES = 32;
+// Bytes a single decode may look at: ESC ESC [ plus the parameters and the
+// final byte fit well within.
+constexpr std::size_t LOOKAHEAD = 64;
+static_assert(3 + MAX_PARAM_BYTES + 1 < LOOKAHEAD);
+
+// A typed character outside ASCII; no key table holds this code.
+constexpr Byte NON_ASCII = 0xFF;
+
+// Modifier bits, as xterm counts them (its parameter is 1 + these bits).
+constexpr unsigned SHIFT = 1, ALT = 2, CTRL = 4;
+
+// The bytes buffered so far, as one decode sees them. `closed`: no byte
+// will join them any more (the wait ran out or a gap follows), so whatever
+// is incomplete is to be taken as it stands.
+struct Input {
+    const Byte* ring;
+    std::size_t head;
+    std::size_t avail;
+    bool closed;
+
+    bool at(std::size_t i, Byte& b) const {
+        if (i >= avail) return false;
+        b = ring[(head + i) % KeyDecoder::CAPACITY];
+        return true;
+    }
+};
+
+struct Decoded {
+    std::size_t used = 0;
+    KeyEvent event;
+    bool overlong = false;  // the rest of the CSI is still to be dropped
+};
+// Empty: the front is the start of something still arriving.
+using Result = std::optional<Decoded>;
+
+Decoded key(std::size_t used, Byte code, Byte scan = 0) {
+    Decoded d;
+    d.used = used;
+    d.event.key = Key{code, scan};
+    return d;
+}
+
+Decoded extended(std::size_t used, Byte scan) { return key(used, 0, scan); }
+
+Decoded signal(KeyEvent::Type type) {
+    Decoded d;
+    d.used = 1;
+    d.event.type = type;
+    return d;
+}
+
+bool printable(Byte b) { return b >= 0x20 && b <= 0x7E; }
+bool final_byte(Byte b) { return b >= 0x40 && b <= 0x7E; }
+
+// ---- UTF-8 -----------------------------------------------------------------
+
+// Lead bytes, how long their sequence is and the range of the second byte
+// (later ones are always 80..BF).
+struct Utf8Lead {
+    Byte first, last, length, lo, hi;
+};
+constexpr Utf8Lead UTF8_LEADS[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF},
+    {0xE0, 0xE0, 3, 0xA0, 0xBF},  // no overlong forms
+    {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F},  // no surrogates
+    {0xEE, 0xEF, 3, 0x80, 0xBF},
+    {0xF0, 0xF0, 4, 0x90, 0xBF},  // no overlong forms
+    {0xF1, 0xF3, 4, 0x80, 0xBF},
+    {0xF4, 0xF4, 4, 0x80, 0x8F},  // nothing beyond U+10FFFF
+};
+
+// Bytes of the character starting at `at`: its whole length when valid,
+// 1 for an invalid byte (the bytes behind it are decoded afresh).
+std::optional<std::size_t> utf8_length(const Input& in, std::size_t at) {
+    Byte lead = 0;
+    in.at(at, lead);
+    auto leads = [lead](const Utf8Lead& r) { return lead >= r.first && lead <= r.last; };
+    const Utf8Lead* row = std::find_if(std::begin(UTF8_LEADS), std::end(UTF8_LEADS), leads);
+    if (row == std::end(UTF8_LEADS)) return 1;
+    Byte lo = row->lo, hi = row->hi;
+    for (std::size_t k = 1; k < row->length; ++k, lo = 0x80, hi = 0xBF) {
+        Byte c;
+        if (!in.at(at + k, c)) return in.closed ? std::optional<std::size_t>(1) : std::nullopt;
+        if (c < lo || c > hi) return 1;
+    }
+    return row->length;
+}
+
+// ---- key tables --------------------------------------------------------------
+
+constexpr Byte ALT_LETTERS[26] = {
+    scan::ALT_A, scan::ALT_B, scan::ALT_C, scan::ALT_D, scan::ALT_E, scan::ALT_F, scan::ALT_G,
+    scan::ALT_H, scan::ALT_I, scan::ALT_J, scan::ALT_K, scan::ALT_L, scan::ALT_M, scan::ALT_N,
+    scan::ALT_O, scan::ALT_P, scan::ALT_Q, scan::ALT_R, scan::ALT_S, scan::ALT_T, scan::ALT_U,
+    scan::ALT_V, scan::ALT_W, scan::ALT_X, scan::ALT_Y, scan::ALT_Z,
+};
+
+Byte alt_scan(Byte c) {
+    if (c >= 'a' && c <= 'z') return ALT_LETTERS[c - 'a'];
+    if (c >= 'A' && c <= 'Z') return ALT_LETTERS[c - 'A'];
+    if (c == '0') return scan::ALT_1 + 9;
+    if (c >= '1' && c <= '9') return scan::ALT_1 + (c - '1');
+    return scan::UNKNOWN;
+}
+
+// A key named by a final byte, with the modifiers the byte itself implies.
+struct FinalKey {
+    Byte final;
+    Byte scan;
+    unsigned mods;
+};
+
+// Function key n: F1..F10 run on from 59, F11 and F12 from 133.
+constexpr Byte F(int n) { return Byte(n <= 10 ? scan::F1 + (n - 1) : scan::F11 + (n - 11)); }
+
+constexpr FinalKey CSI_KEYS[] = {
+    {'A', scan::UP, 0},    {'B', scan::DOWN, 0}, {'C', scan::RIGHT, 0}, {'D', scan::LEFT, 0},
+    {'H', scan::HOME, 0},  {'F', scan::END, 0},  {'P', F(1), 0},        {'Q', F(2), 0},
+    {'R', F(3), 0},        {'S', F(4), 0},
+    // rxvt: Shift+arrows
+    {'a', scan::UP, SHIFT}, {'b', scan::DOWN, SHIFT}, {'c', scan::RIGHT, SHIFT}, {'d', scan::LEFT, SHIFT},
+};
+
+constexpr FinalKey SS3_KEYS[] = {
+    {'A', scan::UP, 0},   {'B', scan::DOWN, 0}, {'C', scan::RIGHT, 0}, {'D', scan::LEFT, 0},
+    {'H', scan::HOME, 0}, {'F', scan::END, 0},  {'P', F(1), 0},        {'Q', F(2), 0},
+    {'R', F(3), 0},       {'S', F(4), 0},
+    // rxvt: Ctrl+arrows
+    {'a', scan::UP, CTRL}, {'b', scan::DOWN, CTRL}, {'c', scan::RIGHT, CTRL}, {'d', scan::LEFT, CTRL},
+};
+
+// VT220 style: the key is the number before the final byte; rxvt tells the
+// modifiers by the final byte itself.
+constexpr FinalKey NUMBERED_FINALS[] = {
+    {'~', 0, 0}, {'^', 0, CTRL}, {'$', 0, SHIFT}, {'@', 0, CTRL | SHIFT},
+};
+
+struct NumberedKey {
+    int number;
+    Byte scan;
+};
+constexpr NumberedKey NUMBERED_KEYS[] = {
+    {1, scan::HOME},  {2, scan::INSERT}, {3, scan::DELETE}, {4, scan::END},
+    {5, scan::PGUP},  {6, scan::PGDN},   {7, scan::HOME},   {8, scan::END},
+    {11, F(1)},  {12, F(2)},  {13, F(3)},  {14, F(4)},  {15, F(5)},
+    {17, F(6)},  {18, F(7)},  {19, F(8)},  {20, F(9)},  {21, F(10)},
+    {23, F(11)}, {24, F(12)},
+};
+
+// Up and Down are the only keys whose modifiers the programs tell apart;
+// any other combination must not pass for one of these.
+struct ArrowCodes {
+    Byte base, plain, alt, ctrl;
+};
+constexpr ArrowCodes ARROWS[] = {
+    {scan::UP, scan::UP, scan::ALT_UP, scan::CTRL_UP},
+    {scan::DOWN, scan::DOWN, scan::ALT_DOWN, scan::CTRL_DOWN},
+};
+
+Byte with_mods(Byte base, unsigned mods) {
+    for (const ArrowCodes& a : ARROWS) {
+        if (a.base != base) continue;
+        if (mods == 0) return a.plain;
+        if (mods == ALT) return a.alt;
+        if (mods == CTRL) return a.ctrl;
+        return scan::UNKNOWN;
+    }
+    return base;
+}
+
+template <std::size_t N>
+const FinalKey* find_final(const FinalKey (&table)[N], Byte final) {
+    for (const FinalKey& k : table)
+        if (k.final == final) return &k;
+    return nullptr;
+}
+
+// ---- CSI / SS3 bodies ---------------------------------------------------------
+
+struct Body {
+    enum Status { FINAL, MORE, ENDED, FOREIGN, OVERLONG } status = MORE;
+    std::size_t end = 0;  // past the final byte, or where the body stopped
+    Byte final = 0;
+    int param[2] = {-1, -1};  // the first two numbers; -1: not given
+    int count = 0;            // numbers given, at most 2 counted
+    bool plain = true;        // digits and ';' only: no private marker, no intermediates
+};
+
+void add_digit(Body& b, int index, Byte digit) {
+    if (index >= 2) return;
+    int& p = b.param[index];
+    p = std::min((p < 0 ? 0 : p) * 10 + (digit - '0'), 9999);
+    b.count = std::max(b.count, index + 1);
+}
+
+// rxvt ends the numbered keys with '$' for Shift, though '$' is an
+// intermediate byte: right behind the key number it ends the sequence.
+bool rxvt_shift_end(const Body& b, Byte c, int index) {
+    return c == '$' && b.plain && b.count == 1 && index == 0;
+}
+
+// Parameter and intermediate bytes from `start` up to the final byte.
+Body scan_body(const Input& in, std::size_t start, bool csi) {
+    Body b;
+    int index = 0;
+    for (std::size_t i = start;; ++i) {
+        Byte c;
+        bool here = in.at(i, c);
+        b.end = i;
+        if (!here && in.closed) return b.status = Body::ENDED, b;
+        if (i - start == MAX_PARAM_BYTES) return b.status = Body::OVERLONG, b;
+        if (!here) return b.status = Body::MORE, b;
+        if (final_byte(c) || (csi && rxvt_shift_end(b, c, index))) {
+            b.final = c;
+            b.end = i + 1;
+            return b.status = Body::FINAL, b;
+        }
+        if (c >= '0' && c <= '9') add_digit(b, index, c);
+        else if (c == ';') index = std::min(index + 1, 2);
+        else if (c >= 0x20 && c <= 0x3F) b.plain = false;
+        else return b.status = Body::FOREIGN, b;
+    }
+}
+
+unsigned modifier_bits(int param) { return param > 1 ? unsigned(param - 1) & 0xFF : 0; }
+
+Byte csi_scan(const Body& b, unsigned mods) {
+    if (!b.plain) return scan::UNKNOWN;
+    mods |= modifier_bits(b.param[1]);
+    if (const FinalKey* f = find_final(NUMBERED_FINALS, b.final)) {
+        for (const NumberedKey& k : NUMBERED_KEYS)
+            if (k.number == b.param[0]) return with_mods(k.scan, mods | f->mods);
+        return scan::UNKNOWN;
+    }
+    if (const FinalKey* f = find_final(CSI_KEYS, b.final)) return with_mods(f->scan, mods | f->mods);
+    return scan::UNKNOWN;
+}
+
+// Old xterms send the modifier alone after ESC O (ESC O 5 A).
+Byte ss3_scan(const Body& b, unsigned mods) {
+    if (!b.plain) return scan::UNKNOWN;
+    mods |= modifier_bits(b.count >= 2 ? b.param[1] : b.param[0]);
+    if (const FinalKey* f = find_final(SS3_KEYS, b.final)) return with_mods(f->scan, mods | f->mods);
+    return scan::UNKNOWN;
+}
+
+// A body that did not reach its final byte: consumed as an unknown key.
+Decoded unfinished(const Body& b) {
+    Decoded d = extended(b.end, scan::UNKNOWN);
+    d.overlong = b.status == Body::OVERLONG;
+    return d;
+}
+
+// ---- sequences ---------------------------------------------------------------
+
+// X10 mouse report: three raw bytes follow ESC [ M, whatever they are.
+Result x10_mouse(const Input& in, std::size_t start) {
+    for (std::size_t i = start; i < start + 3; ++i) {
+        Byte c;
+        if (!in.at(i, c)) return in.closed ? Result(extended(i, scan::UNKNOWN)) : std::nullopt;
+    }
+    return extended(start + 3, scan::UNKNOWN);
+}
+
+// The Linux console's F1..F5: ESC [ [ A .. ESC [ [ E.
+Result linux_fkey(const Input& in, std::size_t start) {
+    Byte c;
+    if (!in.at(start, c)) return in.closed ? Result(extended(start, scan::UNKNOWN)) : std::nullopt;
+    if (c >= 'A' && c <= 'E') return extended(start + 1, F(1 + (c - 'A')));
+    if (final_byte(c)) return extended(start + 1, scan::UNKNOWN);
+    return extended(start, scan::UNKNOWN);
+}
+
+// `start` is just past ESC [.
+Result csi(const Input& in, std::size_t start, unsigned mods) {
+    Byte c;
+    if (in.at(start, c) && c == '[') return linux_fkey(in, start + 1);
+    Body b = scan_body(in, start, true);
+    if (b.status == Body::MORE) return std::nullopt;
+    if (b.status != Body::FINAL) return unfinished(b);
+    if (b.final == 'M' && b.end == start + 1) return x10_mouse(in, b.end);
+    return extended(b.end, csi_scan(b, mods));
+}
+
+// `start` is just past ESC O: one byte names the key, or numbers and a
+// final byte do. Not followed by a key byte, ESC O was Alt+O.
+Result ss3(const Input& in, std::size_t start, unsigned mods) {
+    Byte c;
+    if (!in.at(start, c) && !in.closed) return std::nullopt;
+    if (!in.at(start, c) || !printable(c)) return extended(start, scan::ALT_O);
+    bool numbers = (c >= '0' && c <= '9') || c == ';';
+    if (!numbers && !final_byte(c)) return extended(start + 1, scan::UNKNOWN);
+    Body b = scan_body(in, start, false);
+    if (b.status == Body::MORE) return std::nullopt;
+    if (b.status != Body::FINAL) return unfinished(b);
+    return extended(b.end, ss3_scan(b, mods));
+}
+
+// ESC ESC: rxvt and old xterms send Alt+key as ESC before the key's
+// sequence. Anything else makes the first ESC a key of its own.
+Result double_escape(const Input& in) {
+    Byte intro, first;
+    if (!in.at(2, intro)) return in.closed ? Result(key(1, ESC)) : std::nullopt;
+    if (intro != '[' && intro != 'O') return key(1, ESC);
+    if (!in.at(3, first)) return in.closed ? Result(key(1, ESC)) : std::nullopt;
+    if (!printable(first)) return key(1, ESC);
+    return intro == '[' ? csi(in, 3, ALT) : ss3(in, 3, ALT);
+}
+
+// ESC and a character: Alt+that character.
+Result alt_key(const Input& in) {
+    Byte c = 0;
+    in.at(1, c);
+    if (c < 0x80) return extended(2, alt_scan(c));
+    std::optional<std::size_t> n = utf8_length(in, 1);
+    if (!n) return std::nullopt;
+    return extended(1 + *n, scan::UNKNOWN);
+}
+
+Result escape(const Input& in) {
+    Byte c;
+    if (!in.at(1, c)) return in.closed ? Result(key(1, ESC)) : std::nullopt;
+    if (c == '[') return csi(in, 2, 0);
+    if (c == 'O') return ss3(in, 2, 0);
+    if (c == ESC) return double_escape(in);
+    return alt_key(in);
+}
+
+Decoded single(Byte b) {
+    switch (b) {
+    case 0x03: return signal(KeyEvent::QUIT);
+    case 0x1A: return signal(KeyEvent::SUSPEND);
+    case 0x7F: return key(1, 8);
+    default: return key(1, b);
+    }
+}
+
+// The event at the front of the input.
+Result decode(const Input& in) {
+    Byte b = 0;
+    in.at(0, b);
+    if (b == ESC) return escape(in);
+    if (b < 0x80) return single(b);
+    std::optional<std::size_t> n = utf8_length(in, 0);
+    if (!n) return std::nullopt;
+    return key(*n, NON_ASCII);
+}
+
+Input input_of(const Byte* buf, std::size_t head, std::size_t len,
+               const std::bitset<KeyDecoder::CAPACITY>& gaps, std::size_t marks, bool timed_out) {
+    std::size_t look = std::min(len, LOOKAHEAD);
+    for (std::size_t k = 0; marks > 0 && k < look; ++k)
+        if (gaps[(head + k) % KeyDecoder::CAPACITY]) return Input{buf, head, k + 1, true};
+    // Beyond the lookahead more bytes are there by definition: nothing waits.
+    return Input{buf, head, look, timed_out || len > LOOKAHEAD};
+}
+
+}  // namespace
+
+std::size_t KeyDecoder::space() const { return CAPACITY - len_; }
+
+std::uint64_t KeyDecoder::elapsed(std::uint64_t now_ms) const {
+    return now_ms > last_feed_ms_ ? now_ms - last_feed_ms_ : 0;
+}
+
+void KeyDecoder::consume(std::size_t n) {
+    for (std::size_t k = 0; k < n && gap_marks_ > 0; ++k) {
+        std::size_t at = (head_ + k) % CAPACITY;
+        if (gap_after_[at]) {
+            gap_after_.reset(at);
+            --gap_marks_;
+        }
+    }
+    head_ = (head_ + n) % CAPACITY;
+    len_ -= n;
+}
+
+// Drops what is left of an over-long CSI, up to and with its final byte. A
+// byte that cannot belong to it, or a gap, ends the dropping.
+void KeyDecoder::swallow_csi() {
+    while (skip_csi_ && len_ > 0) {
+        Byte c = buf_[head_];
+        if (c < 0x20 || c > 0x7E) {
+            skip_csi_ = false;
+            break;
+        }
+        skip_csi_ = !final_byte(c) && !gap_after_[head_];
+        consume(1);
+    }
+}
+
+void KeyDecoder::feed(const std::uint8_t* bytes, std::size_t n, std::uint64_t now_ms) {
+    n = std::min(n, space());
+    if (n == 0) return;
+    if (elapsed(now_ms) >= std::uint64_t(ESC_WAIT_MS)) {
+        std::size_t last = (head_ + len_ - 1) % CAPACITY;
+        if (len_ > 0 && !gap_after_[last]) {
+            gap_after_.set(last);
+            ++gap_marks_;
+        }
+        skip_csi_ = false;
+    }
+    for (std::size_t i = 0; i < n; ++i) buf_[(head_ + len_ + i) % CAPACITY] = bytes[i];
+    len_ += n;
+    last_feed_ms_ = now_ms;
+    swallow_csi();
+}
+
+bool KeyDecoder::next(KeyEvent& event, std::uint64_t now_ms) {
+    if (len_ == 0) return false;
+    bool timed_out = elapsed(now_ms) >= std::uint64_t(ESC_WAIT_MS);
+    Result r = decode(input_of(buf_, head_, len_, gap_after_, gap_marks_, timed_out));
+    if (!r) return false;
+    consume(r->used);
+    event = r->event;
+    skip_csi_ = r->overlong;
+    swallow_csi();
+    return true;
+}
+
+int KeyDecoder::wait_ms(std::uint64_t now_ms) const {
+    if (len_ == 0) return -1;
+    std::uint64_t waited = elapsed(now_ms);
+    if (waited >= std::uint64_t(ESC_WAIT_MS)) return 0;
+    if (decode(input_of(buf_, head_, len_, gap_after_, gap_marks_, false))) return 0;
+    return ESC_WAIT_MS - int(waited);
+}
+
+}  // namespace shell::term

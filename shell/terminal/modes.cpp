@@ -1,0 +1,52 @@
+#include "shell/terminal/modes.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace shell::term {
+namespace {
+
+termios saved;
+int saved_fd = -1;
+// Read by the crash handler: only modes that were changed are restored.
+volatile std::sig_atomic_t raw_active = 0;
+
+constexpr char DISPLAY_RESET[] = "\x1b[?2026l\x1b[0m\x1b[?25h\x1b[25H\r\n";
+
+}  // namespace
+
+bool save_modes(int fd) {
+    if (tcgetattr(fd, &saved) != 0) return false;
+    saved_fd = fd;
+    return true;
+}
+
+bool raw_modes() {
+    if (saved_fd < 0) return false;
+    termios raw = saved;
+    raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    raw.c_oflag &= ~OPOST;
+    raw.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    raw.c_cflag &= ~(CSIZE | PARENB);
+    raw.c_cflag |= CS8;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    raw_active = 1;
+    return tcsetattr(saved_fd, TCSADRAIN, &raw) == 0;
+}
+
+void restore_modes(bool drain) {
+    if (!raw_active) return;
+    tcsetattr(saved_fd, drain ? TCSADRAIN : TCSANOW, &saved);
+    raw_active = 0;
+}
+
+void restore_display(int fd) {
+    if (!raw_active) return;
+    // Nothing to do about a failed write here: this is the last word.
+    [[maybe_unused]] ssize_t n = write(fd, DISPLAY_RESET, sizeof DISPLAY_RESET - 1);
+}
+
+}  // namespace shell::term

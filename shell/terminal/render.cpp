@@ -1,0 +1,64 @@
+#include "shell/terminal/render.h"
+
+#include <cstring>
+
+#include "shell/terminal/out.h"
+
+namespace shell::term {
+namespace {
+
+// Synchronized output: the terminal shows the frame at once, not as drawn.
+constexpr char SYNC_BEGIN[] = "\x1b[?2026h";
+constexpr char SYNC_END[] = "\x1b[?2026l";
+
+// From this many changed cells on (a new screen, say), a full repaint may
+// come cheaper than the diff: both are tried.
+constexpr int REPAINT_TRY = 300;
+
+}  // namespace
+
+Renderer::Renderer(ColourMode mode, bool utf8) : live_(mode, utf8), trial_(mode, utf8) {}
+
+void Renderer::invalidate() { live_.invalidate(); }
+void Renderer::resize(int cols, int rows) { live_.resize(cols, rows); }
+
+std::size_t Renderer::frame(const Screen& back, char* out, std::size_t cap) {
+    return render(back, out, cap, false);
+}
+
+std::size_t Renderer::leave(const Screen& back, char* out, std::size_t cap) {
+    return render(back, out, cap, true);
+}
+
+std::size_t Renderer::render(const Screen& back, char* out, std::size_t cap, bool leaving) {
+    const bool weigh = live_.valid() && live_.survey(back) >= REPAINT_TRY;
+    if (weigh) trial_ = live_;
+    std::size_t n = encode(live_, back, out, cap, leaving);
+    if (!weigh) return n;
+    trial_.repaint();
+    const std::size_t m = encode(trial_, back, out + n, cap - n, leaving);
+    if (m == 0 || m >= n) return n;
+    std::memmove(out, out + n, m);
+    live_ = trial_;
+    return m;
+}
+
+// One frame in synchronized output; nothing at all when nothing changed.
+// What does not fit is not sent: the terminal is then repainted next time.
+std::size_t Renderer::encode(Painter& painter, const Screen& back, char* buf, std::size_t cap, bool leaving) {
+    Out out(buf, cap);
+    out.put(SYNC_BEGIN);
+    const std::size_t empty = out.size();
+    if (leaving) {
+        painter.leave(out, back);
+    } else {
+        painter.paint(out, back);
+    }
+    if (out.size() == empty) return 0;
+    out.put(SYNC_END);
+    if (!out.overflow()) return out.size();
+    painter.invalidate();
+    return 0;
+}
+
+}  // namespace shell::term

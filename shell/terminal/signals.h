@@ -1,0 +1,26 @@
+// Signals become events for the key loop: a handler only notes the signal
+// and wakes the loop through a pipe. A crash signal gives the terminal back
+// and then takes its default action.
+#pragma once
+
+namespace shell::term {
+
+enum SignalEvent : unsigned {
+    SIGNAL_QUIT = 1,     // SIGINT, SIGTERM
+    SIGNAL_HANGUP = 2,   // SIGHUP: the terminal may be gone
+    SIGNAL_RESIZE = 4,   // SIGWINCH
+    SIGNAL_STOP = 8,     // SIGTSTP from outside
+    SIGNAL_RESUME = 16,  // SIGCONT
+};
+
+// out_fd: where a crash writes the display reset.
+bool install_signals(int out_fd);
+void remove_signals();
+// Readable when a signal has come.
+int signal_fd();
+// The events since the last call (SignalEvent bits).
+unsigned take_signals();
+// Stops the process as SIGTSTP would; returns once it is continued.
+void stop_self();
+
+}  // namespace shell::term

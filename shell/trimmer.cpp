@@ -1,0 +1,12 @@
+#include "shell/lookup.h"
+#include "shell/tables.h"
+
+namespace {
+
+constexpr long double trimmer[] = {
+    0.0001, 100, 250, 500, 1000, 2500, 5000, 10000, 25000, 50000, 100000,
+};
+
+}  // namespace
+
+long double potiwert(long double i) { return shell::lookup(trimmer, i); }
