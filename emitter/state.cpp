@@ -1,0 +1,35 @@
+#include "emitter/state.h"
+
+namespace vardek {
+
+long double Ub, Uc, Ube, Ver;
+long double ir1, ir2, irc, ire, irp;
+std::uint8_t reihe, w_anz, w_anzj;
+long double Iq;
+long double h_ir1, h_ir2, h_irc, h_ire;
+
+// In the order the switch records and searches them.
+static const shell::SeriesResistor festwiderstaende[] = {
+    {&ir1, &h_ir1},
+    {&ir2, &h_ir2},
+    {&ire, &h_ire},
+    {&irc, &h_irc},
+};
+const shell::SeriesSet widerstaende{&reihe, festwiderstaende, 4};
+
+void defaults() {
+    Ub = 5;
+    ir1 = 61;   // 100 kOhm in E12
+    ir2 = 52;   // 18 kOhm
+    w_anz = 2;
+    w_anzj = 1;
+    irc = 45;   // 4.7 kOhm
+    ire = 31;   // 330 Ohm
+    irp = 0;
+    Ver = 400;
+    Ube = 0.6;
+    Uc = Ub / 2;
+    reihe = 1;
+}
+
+}  // namespace vardek
