@@ -1,0 +1,16 @@
+#include "switching/tigrun.h"
+
+namespace tigrun {
+
+long double Ub, Uv, irv, Rc, Ver;
+long double Ibasis, Ic, m;
+
+void defaults() {
+    Ub = 5.0;
+    Uv = 2.0;
+    irv = 73;  // 1 kOhm
+    Rc = 1000;
+    Ver = 400;
+}
+
+}  // namespace tigrun
