@@ -1,0 +1,192 @@
+// The results pass: every value field as text on the screen, for the
+// worked examples and for the inputs that lead to impossible results.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/keys.h"
+#include "shell/screen.h"
+#include "tests/collector/fixture.h"
+#include "tests/support/screen_text.h"
+
+using namespace solmir_test;
+namespace scan = shell::scan;
+
+namespace {
+
+enum Field { LABEL, GAIN, UB, UE, RE, IC, VER, UBE, UBASIS, IBASIS, R1, R2, IQ, IMP, OUT };
+
+struct FieldPlace {
+    shell::Rect rect;
+    int colour;
+};
+
+// Where each value field stands and its colour.
+const FieldPlace PLACES[] = {
+    /* LABEL  */ {{66, 25, 73, 25}, shell::BROWN},
+    /* GAIN   */ {{66, 2, 79, 2}, shell::BLUE},
+    /* UB     */ {{42, 2, 49, 2}, shell::GREEN},
+    /* UE     */ {{33, 13, 49, 13}, shell::GREEN},
+    /* RE     */ {{37, 19, 53, 19}, shell::BROWN},
+    /* IC     */ {{57, 8, 79, 8}, shell::RED},
+    /* VER    */ {{67, 13, 79, 13}, shell::BLUE},
+    /* UBE    */ {{58, 15, 70, 15}, shell::GREEN},
+    /* UBASIS */ {{14, 13, 22, 13}, shell::GREEN},
+    /* IBASIS */ {{62, 10, 79, 10}, shell::RED},
+    /* R1     */ {{3, 4, 20, 4}, shell::BROWN},
+    /* R2     */ {{3, 17, 20, 17}, shell::BROWN},
+    /* IQ     */ {{57, 9, 79, 9}, shell::RED},
+    /* IMP    */ {{64, 4, 79, 4}, shell::BROWN},
+    /* OUT    */ {{72, 6, 79, 6}, shell::BROWN},
+};
+
+std::string shown(Field f) { return field_text(PLACES[f].rect); }
+
+struct ResultCase {
+    const char* name;
+    std::vector<Press> keys;
+    std::vector<std::pair<Field, std::string>> expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const ResultCase& c) { return os << c.name; }
+
+std::vector<Press> times(Press k, int n) { return std::vector<Press>(n, k); }
+std::vector<Press> operator+(std::vector<Press> a, const std::vector<Press>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<std::pair<Field, std::string>> DEFAULT_FIELDS = {
+    {LABEL, "E12"},           {GAIN, "immer 1"},        {UB, "5.0 V"},
+    {UE, "½Ub=2.50 V"},       {RE, "10.0000 Kohm"},     {IC, "0.250 mA"},
+    {VER, "400"},             {UBE, "0.60 V"},          {UBASIS, "3.100 V"},
+    {IBASIS, "0.625 µA"},     {R1, "220.0000 Kohm"},    {R2, "358.9474 Kohm"},
+    {IQ, "8.636 µA"},         {IMP, "134.1 Kohm"},      {OUT, "==> Re"},
+};
+
+const ResultCase CASES[] = {
+    // The trimmer counts in the input impedance even with the fixed
+    // resistor selected: without it the field would read 131.9 Kohm.
+    {"defaults", {}, DEFAULT_FIELDS},
+    {"R1 one step up", {key('1')},
+     {{R1, "270.0000 Kohm"}, {R2, "440.5263 Kohm"}, {IQ, "7.037 µA"}, {IMP, "164.0 Kohm"}}},
+    {"R1 two steps up, cross current too small", {key('1'), key('1')},
+     {{R1, "330.0000 Kohm"}, {R2, "538.4211 Kohm"}, {IQ, "FEHLER! Iq zu klein"},
+      {IMP, "199.5 Kohm"}, {IBASIS, "0.625 µA"}}},
+    {"R2 given, stepped up and back", {key('2'), alt(scan::ALT_2)},
+     {{R2, "390.0000 Kohm"}, {R1, "239.0323 Kohm"}, {IQ, "7.949 µA"}, {IMP, "145.5 Kohm"}}},
+    // Ue by hand moves the base voltage only; the current stays that of
+    // the half-supply point.
+    {"Ue set by hand to 3.00 V", times(key('j'), 10),
+     {{UE, "3.00 V"}, {UBASIS, "3.600 V"}, {IC, "0.250 mA"}, {IBASIS, "0.625 µA"},
+      {R2, "565.7143 Kohm"}, {IQ, "6.364 µA"}, {IMP, "155.3 Kohm"}, {UB, "5.0 V"}}},
+    {"Ue back to half the supply", times(key('j'), 10) + std::vector{key('h')}, DEFAULT_FIELDS},
+    {"trimmer at 0.0001 ohm gives 25 kA", times(alt(scan::ALT_P), 7),
+     {{RE, "0.0000 Kohm"}, {IC, "25000000.000 mA"}, {IBASIS, "62500000.000 µA"},
+      {IQ, "FEHLER! Iq zu klein"}, {R2, "358.9474 Kohm"}, {IMP, "131.9 Kohm"}}},
+    // 136.0 counts the fixed 10 kOhm beside the trimmer; the trimmer
+    // alone would give 135.9.
+    {"trimmer at 100 kOhm", times(key('p'), 3),
+     {{RE, "100.0000 Kohm"}, {IC, "0.025 mA"}, {IQ, "8.636 µA"}, {IMP, "136.0 Kohm"}}},
+    {"fixed resistor selected again", times(key('p'), 3) + std::vector{alt(scan::ALT_E)},
+     {{RE, "8.2000 Kohm"}, {IC, "0.305 mA"}}},
+    {"Ub 100 V", times(key('b'), 960),
+     {{UB, "100.0 V"}, {UE, "½Ub=50.00 V"}, {IC, "5.000 mA"}, {UBASIS, "50.600 V"},
+      {IBASIS, "12.500 µA"}, {R2, "225.3441 Kohm"}, {IQ, "224.545 µA"}, {IMP, "109.8 Kohm"}}},
+    // Alt+B in half-supply mode goes down to 1 V, below the base voltage.
+    {"base voltage above the supply, R1 given", times(alt(scan::ALT_B), 45),
+     {{UB, "1.0 V"}, {UE, "½Ub=0.50 V"}, {UBASIS, "1.100 V"}, {IC, "0.050 mA"},
+      {IBASIS, "0.125 µA"}, {R1, "220.0000 Kohm"}, {R2, "-2420.0000 Kohm"},
+      {IQ, "FEHLER! Iq zu klein"}, {IMP, "234.9 Kohm"}}},
+    {"base voltage above the supply, R2 given",
+     std::vector{key('2'), alt(scan::ALT_2)} + times(alt(scan::ALT_B), 45),
+     {{R2, "390.0000 Kohm"}, {R1, "-35.4545 Kohm"}, {IQ, "2.821 µA"}, {IMP, "-39.2 Kohm"}}},
+    {"E24 keeps every value", {key('i')},
+     [] {
+         auto f = DEFAULT_FIELDS;
+         f[0].second = "E24";
+         return f;
+     }()},
+    {"R1 one step up in E24", {key('i'), key('1')},
+     {{LABEL, "E24"}, {R1, "240.0000 Kohm"}, {R2, "391.5789 Kohm"}, {IQ, "7.917 µA"},
+      {IMP, "146.1 Kohm"}}},
+    {"back to E12", {key('i'), alt(scan::ALT_W)}, DEFAULT_FIELDS},
+};
+
+class Results : public SolmirTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(Results, FieldsShowTheirValues) {
+    solmir::drawing();
+    solmir::gelb();
+    solmir::Anzeige();
+    for (Press k : GetParam().keys) {
+        press(k);
+        solmir::Anzeige();
+    }
+    for (const auto& [f, text] : GetParam().expected) EXPECT_EQ(shown(f), text) << "field " << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Solmir, Results, ::testing::ValuesIn(CASES),
+                         [](const auto& info) { return test_name(info.param.name); });
+
+class SolmirFields : public SolmirTest {};
+
+TEST_F(SolmirFields, EachFieldInItsColourOnTheDrawingBackground) {
+    solmir::drawing();
+    solmir::Anzeige();
+    for (int f = LABEL; f <= OUT; ++f) {
+        const FieldPlace& p = PLACES[f];
+        // The cells of the text; the cleared rest keeps the colour before.
+        int width = 0;
+        for (unsigned char c : shown(Field(f))) width += (c & 0xC0) != 0x80;
+        EXPECT_TRUE(testing_support::colours_are(shell::screen(), p.rect.left, p.rect.top, width,
+                                                 p.colour, shell::LIGHTGRAY))
+            << "field " << f;
+    }
+}
+
+TEST_F(SolmirFields, HalfSupplyModeWritesUeBackOnEveryPass) {
+    solmir::drawing();
+    solmir::Anzeige();
+    for (const char* keys : {"bbb", "u", "iw"}) {
+        press(keys);
+        solmir::Anzeige();
+        EXPECT_EQ(solmir::Ue, solmir::Ub / 2) << keys;
+    }
+}
+
+// Numbers exact in binary put Iq at exactly ten times the base current,
+// which is still enough: Ub 4 V, Ue 2 V, Ube 0.75 V, R1 = Re = 1 Ohm, Ver 16.
+TEST_F(SolmirFields, CrossCurrentOfExactlyTenTimesTheBaseCurrentIsEnough) {
+    solmir::drawing();
+    solmir::Ub = 4;
+    solmir::Ube = 0.75;
+    solmir::ir1 = 1;
+    solmir::ire = 1;
+    solmir::Ver = 16;
+    solmir::Anzeige();
+    ASSERT_EQ(shown(IBASIS), "125000.000 µA");
+    EXPECT_EQ(shown(IQ), "1250000.000 µA");
+}
+
+// Ub equal to the base voltage leaves no voltage across R1; the divider
+// resistor that would be infinite shows as an error, nothing breaks.
+TEST_F(SolmirFields, NoVoltageAcrossR1) {
+    solmir::drawing();
+    solmir::Ub = 2 * static_cast<long double>(0.6);  // Ue = Ub / 2, UBasis = Ube + Ue = Ub
+    solmir::Anzeige();
+    EXPECT_EQ(shown(R2), "FEHLER!");
+    EXPECT_EQ(shown(IQ), "FEHLER! Iq zu klein");
+    EXPECT_EQ(shown(R1), "220.0000 Kohm");
+    EXPECT_EQ(shown(IMP), "214.1 Kohm");  // the infinite R2 drops out
+
+    solmir::w_anzr = 1;
+    solmir::Anzeige();
+    EXPECT_EQ(shown(R1), "0.0000 Kohm");
+    EXPECT_EQ(shown(IMP), "0.0 Kohm");  // R1 of zero shorts the input
+    EXPECT_EQ(shown(R2), "390.0000 Kohm");
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The settings file of solmir: its bytes after a run, and the files that
+// are taken as missing because an index lies outside its table.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "shell/settings.h"
+#include "tests/collector/fixture.h"
+
+using namespace solmir_test;
+namespace s = solmir;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct GoldenField {
+    std::size_t offset;
+    const char* hex;
+};
+
+// The file a first run writes: the defaults, Ue still 0.
+const GoldenField DEFAULT_FIELDS[] = {
+    {0, "00 00 00 00 00 00 00 a0 01 40"},   // Ub 5.0
+    {10, "00 00 00 00 00 00 00 00 00 00"},  // Ue 0
+    {20, "00 00 00 00 00 00 00 82 05 40"},  // ir1 65
+    {30, "00 00 00 00 00 00 00 88 05 40"},  // ir2 68
+    {40, "02"},                             // w_anzr: R1 given
+    {41, "02"},                             // w_anze: fixed resistor
+    {42, "01"},                             // w_anzj: half the supply
+    {43, "00 00 00 00 00 00 00 c4 04 40"},  // ire 49
+    {53, "00 00 00 00 00 00 00 e0 01 40"},  // irp 7
+    {63, "00 00 00 00 00 00 00 c8 07 40"},  // Ver 400
+    {73, "00 98 99 99 99 99 99 99 fe 3f"},  // Ube 0.6 as a double, widened
+    {83, "01"},                             // reihe: E12
+};
+
+const char TRAILER[] =
+    "\r\n\r\n"
+    " In dieser Datei sind Ihre Einstellwerte zwischengespeichert.\r\n"
+    " Es sind folgende:\r\n"
+    " Widerstaende usw.!\r\n";
+
+Bytes golden_default_file() {
+    Bytes out;
+    for (const GoldenField& f : DEFAULT_FIELDS) {
+        EXPECT_EQ(out.size(), f.offset) << "the table leaves a gap";
+        for (const char* p = f.hex; *p;) {
+            out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(p, 2), nullptr, 16)));
+            p += p[2] ? 3 : 2;
+        }
+    }
+    out.insert(out.end(), TRAILER, TRAILER + sizeof TRAILER - 1);
+    return out;
+}
+
+void put_real(Bytes& image, std::size_t offset, long double v) {
+    std::memcpy(image.data() + offset, &v, 10);
+}
+
+Bytes read_file(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const std::filesystem::path& p, const Bytes& b) {
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+class SolmirSettings : public SolmirTest {};
+
+TEST_F(SolmirSettings, FirstRunWritesTheDefaults) {
+    run_program();  // no keys: ESC on the intro screen
+    const Bytes file = read_file(rem_file());
+    const Bytes golden = golden_default_file();
+    ASSERT_EQ(golden.size(), 192u);
+    EXPECT_EQ(file, golden);
+}
+
+TEST_F(SolmirSettings, ChangedValuesAreWrittenAsTheyWereComputed) {
+    host.type(" bbbjjjj2ie");
+    run_program();
+
+    long double Ub = 5.0;
+    for (int k = 0; k < 3; ++k) Ub += 0.1;
+    long double Ue = Ub / 2;  // the results pass after the last "b"
+    for (int k = 0; k < 4; ++k) Ue += 0.05;
+
+    Bytes expected = golden_default_file();
+    put_real(expected, 0, Ub);
+    put_real(expected, 10, Ue);
+    put_real(expected, 20, 129);  // 220 kOhm in E24
+    put_real(expected, 30, 137);  // 470 kOhm in E24
+    expected[40] = 1;             // R2 given
+    expected[41] = 2;
+    expected[42] = 2;             // Ue by hand
+    put_real(expected, 43, 98);   // 11 kOhm, one step above 10 kOhm in E24
+    expected[83] = 2;             // E24
+    EXPECT_EQ(read_file(rem_file()), expected);
+}
+
+TEST_F(SolmirSettings, ValuesReadAreTheValuesWritten) {
+    host.type(" 11ppvvuuiej");
+    run_program();
+    const Bytes first = read_file(rem_file());
+    fresh_state();
+    s::Ue = 0;
+    host = WatchHost();
+    run_program();  // reads the file, ESC at once, writes it again
+    EXPECT_EQ(read_file(rem_file()), first);
+}
+
+struct IndexCase {
+    const char* name;
+    std::size_t offset;
+    long double index;
+    std::uint8_t reihe;
+    bool usable;
+};
+
+std::ostream& operator<<(std::ostream& os, const IndexCase& c) { return os << c.name; }
+
+const IndexCase INDEX_CASES[] = {
+    {"ir1 0", 20, 0, 1, true},
+    {"ir1 85 in E12", 20, 85, 1, true},
+    {"ir1 86 in E12", 20, 86, 1, false},
+    {"ir2 86 in E12", 30, 86, 1, false},
+    {"ire 86 in E12", 43, 86, 1, false},
+    {"ir1 120 in E12", 20, 120, 1, false},
+    // reihe stands last in the file: the index is judged by the series read
+    {"ir1 120 with E24 from the same file", 20, 120, 2, true},
+    {"ir2 169 in E24", 30, 169, 2, true},
+    {"ir1 170 in E24", 20, 170, 2, false},
+    {"ire 170 in E24", 43, 170, 2, false},
+    {"ir2 -1", 30, -1, 1, false},
+    {"ire -1 in E24", 43, -1, 2, false},
+    {"irp 0", 53, 0, 1, true},
+    {"irp 10", 53, 10, 2, true},
+    {"irp 11", 53, 11, 1, false},
+    {"irp -1", 53, -1, 2, false},
+};
+
+class SettingsIndex : public SolmirTest, public ::testing::WithParamInterface<IndexCase> {};
+
+TEST_P(SettingsIndex, OutsideItsTableTheFileCountsAsMissing) {
+    Bytes image = golden_default_file();
+    put_real(image, 0, 12.5);  // Ub, to see whether the file was taken
+    put_real(image, GetParam().offset, GetParam().index);
+    image[83] = GetParam().reihe;
+
+    s::Ub = 7;
+    const bool taken = shell::decode_settings(s::settings, image.data(), image.size());
+    EXPECT_EQ(taken, GetParam().usable);
+    EXPECT_EQ(s::Ub, GetParam().usable ? 12.5 : 7);
+    EXPECT_EQ(s::reihe, GetParam().usable ? GetParam().reihe : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Solmir, SettingsIndex, ::testing::ValuesIn(INDEX_CASES),
+                         [](const auto& info) { return test_name(info.param.name); });
+
+TEST_F(SolmirSettings, ADamagedFileOnDiskLeavesTheDefaults) {
+    Bytes image = golden_default_file();
+    put_real(image, 0, 12.5);
+    put_real(image, 20, 200);  // no such E12 index
+    write_file(rem_file(), image);
+    run_program();
+    EXPECT_EQ(s::Ub, 5.0);
+    EXPECT_EQ(s::ir1, 65);
+    // and the next save repairs it
+    EXPECT_EQ(read_file(rem_file()), golden_default_file());
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The value fields after key sequences from the defaults, read off the
+// in-memory screen.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <utility>
+
+#include "emitter/vardek.h"
+#include "shell/keys.h"
+#include "shell/tables.h"
+#include "tests/emitter/vardek_support.h"
+#include "tests/support/screen_text.h"
+
+namespace vardek_test {
+namespace {
+
+namespace scan = shell::scan;
+
+class Results : public ::testing::Test {
+protected:
+    testing_support::ScriptHost host;
+    testing_support::ConsoleFixture console{host};
+    void SetUp() override { vardek::defaults(); }
+};
+
+TEST_F(Results, DefaultsFillEveryField) {
+    schematic_with({});
+    for (int f = 0; f < FIELD_COUNT; ++f)
+        EXPECT_TRUE(field_shows(shell::screen(), Field(f), DEFAULT_FIELDS[f]));
+}
+
+struct Example {
+    const char* name;
+    Keys keys;
+    std::vector<std::pair<Field, const char*>> shows;
+};
+
+const Example EXAMPLES[] = {
+    {"four p: trimmer 1 kOhm", typed("pppp"),
+     {{RP, "1.000 Kohm"}, {GAIN, "3.5-14.2"}, {LIMIT, ""}, {UE, "0.707 V"}, {UBASIS, "1.307 V"},
+      {R2, "35.4077 Kohm"}, {IQ, "36.926 µA"}, {IMP, "24.9 Kohm"}}},
+    {"twelve e: Re 3.3 kOhm", typed("eeeeeeeeeeee"), {{RE, "3.3000 Kohm"}, {GAIN, "1.4"}}},
+    {"thirteen e: Re too large for Rc", typed("eeeeeeeeeeeee"),
+     {{RE, "3.9000 Kohm"}, {GAIN, "FEHLER!"}, {LIMIT, ""}, {R2, "115.0046 Kohm"},
+      {IQ, "23.255 µA"}, {IMP, "51.7 Kohm"}}},
+    {"eighteen Alt+E: both gains limited", alt(scan::ALT_E, 18),
+     {{RE, "0.0100 Kohm"}, {GAIN, "400.0"}, {LIMIT, "Verstärkungsgrenze!"}}},
+    {"five 1: R1 270 kOhm", typed("11111"),
+     {{R1, "270.0000 Kohm"}, {R2, "49.5669 Kohm"}, {IQ, "15.646 µA"}}},
+    {"six 1: cross current too small", typed("111111"),
+     {{R1, "330.0000 Kohm"}, {IQ, "FEHLER! Iq zu klein"}, {R2, "60.5817 Kohm"},
+      {IMP, "36.9 Kohm"}}},
+    {"Alt+2 then 2: R2 given", alt(scan::ALT_2) + typed("2"),
+     {{R2, "18.0000 Kohm"}, {R1, "98.0494 Kohm"}, {IQ, "43.085 µA"}, {IMP, "13.6 Kohm"}}},
+    {"j: collector voltage by hand", typed("j"), {{UC, "2.55 V"}, {IC, "0.521 mA"}}},
+    // A shorter text after a longer one leaves nothing of the old.
+    {"back from the cross-current warning", typed("111111") + alt(scan::ALT_1),
+     {{IQ, "15.646 µA"}, {R1, "270.0000 Kohm"}}},
+    {"back from the gain limit", alt(scan::ALT_E, 18) + typed("eeeeeeeeeeeeeeeeee"),
+     {{GAIN, "14.2"}, {LIMIT, ""}, {RE, "0.3300 Kohm"}}},
+    {"back from FEHLER! in the gain", typed("eeeeeeeeeeeee") + alt(scan::ALT_E),
+     {{GAIN, "1.4"}}},
+    {"h after j: half supply again", typed("jjh"), {{UC, "½Ub=2.50 V"}, {IC, "0.532 mA"}}},
+    {"E24 keeps the values", typed("i"),
+     {{LABEL, "E24"}, {RE, "0.3300 Kohm"}, {RC, "4.7000 Kohm"}, {R1, "100.0000 Kohm"}}},
+    {"E24 steps through its own table", typed("iec"),
+     {{LABEL, "E24"}, {RE, "0.3600 Kohm"}, {RC, "5.1000 Kohm"}}},
+    {"Ub at 100", typed(std::string(1000, 'b')), {{UB, "100.0 V"}, {UC, "½Ub=50.00 V"}}},
+    {"Ub at 1, Uc follows", alt(scan::ALT_B, 50), {{UB, "1.0 V"}, {UC, "½Ub=0.50 V"}}},
+    {"Ube and gain at their upper limits", typed(std::string(40, 'u') + std::string(70, 'v')),
+     {{UBE, "0.90 V"}, {VER, "1000"}}},
+};
+
+class ResultsAfterKeys : public Results, public ::testing::WithParamInterface<Example> {};
+
+TEST_P(ResultsAfterKeys, FieldsRead) {
+    schematic_with(GetParam().keys);
+    for (const auto& [f, text] : GetParam().shows)
+        EXPECT_TRUE(field_shows(shell::screen(), f, text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ResultsAfterKeys, ::testing::ValuesIn(EXAMPLES),
+                         [](const auto& info) {
+                             std::string n;
+                             for (char c : std::string(info.param.name))
+                                 n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return n;
+                         });
+
+// The fields write inside their rectangles only: the drawing and the hot-key
+// letters around them stay as drawn, whatever the values.
+TEST_F(Results, FieldsTouchNothingOutsideTheirRectangles) {
+    vardek::drawing();
+    vardek::gelb();
+    const shell::Screen drawn = shell::screen();
+    for (const Keys& keys : {Keys{}, typed("111111"), alt(scan::ALT_E, 18), typed("j")}) {
+        vardek::defaults();
+        schematic_with(keys);
+        for (int y = 1; y <= shell::ROWS; ++y)
+            for (int x = 1; x <= shell::COLS; ++x) {
+                bool inside = false;
+                for (const FieldSpec& f : FIELDS)
+                    inside = inside || (x >= f.rect.left && x <= f.rect.right && y == f.rect.top);
+                if (!inside) {
+                    ASSERT_EQ(shell::screen().at(x, y), drawn.at(x, y))
+                        << "cell (" << x << ", " << y << ")";
+                }
+            }
+    }
+}
+
+// Anzeige writes Uc back while it follows half the supply, and Iq always.
+TEST_F(Results, AnzeigeSetsUcInHalfSupplyModeOnly) {
+    vardek::Ub = 7.3;
+    vardek::Uc = 1;
+    vardek::Anzeige();
+    EXPECT_TRUE(same_bits(vardek::Uc, vardek::Ub / 2));
+    vardek::w_anzj = 2;
+    vardek::Uc = 1;
+    vardek::Anzeige();
+    EXPECT_TRUE(same_bits(vardek::Uc, 1));
+}
+
+TEST_F(Results, CrossCurrentIsKeptForTheRun) {
+    vardek::Anzeige();
+    const long double Re = wert12(31) + potiwert(0);
+    const long double ic = (vardek::Ub - vardek::Uc) / wert12(45);
+    const long double UBasis = vardek::Ube + Re * ic;
+    EXPECT_TRUE(same_bits(vardek::Iq, (vardek::Ub - UBasis) / wert12(61)));
+}
+
+// With the base voltage equal to Ub no cross current flows while R1 is
+// given: R2 has no finite value, and the cross current counts as too small.
+TEST_F(Results, NoCrossCurrentAtAll) {
+    vardek::drawing();
+    vardek::w_anzj = 2;
+    const long double Re = wert12(31) + potiwert(0);
+    const long double Ue = Re * ((vardek::Ub - vardek::Uc) / wert12(45));
+    vardek::Ube = vardek::Ub - Ue;
+    ASSERT_TRUE(same_bits(vardek::Ube + Ue, vardek::Ub));
+    vardek::Anzeige();
+    EXPECT_TRUE(same_bits(vardek::Iq, 0));
+    EXPECT_TRUE(field_shows(shell::screen(), R2, "FEHLER!"));
+    EXPECT_TRUE(field_shows(shell::screen(), IQ, "FEHLER! Iq zu klein"));
+    const long double imp = 1 / (1 / wert12(61) + 1 / (Re * vardek::Ver));
+    char text[32];
+    std::snprintf(text, sizeof text, "%2.1Lf Kohm", imp / 1000);
+    EXPECT_TRUE(field_shows(shell::screen(), IMP, text));
+}
+
+}  // namespace
+}  // namespace vardek_test

@@ -1,0 +1,177 @@
+// The settings file: its layout, the bytes the keys leave in it, and which
+// files are taken over and which are taken as missing.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "emitter/vardek.h"
+#include "shell/keys.h"
+#include "shell/settings.h"
+#include "tests/emitter/vardek_support.h"
+
+namespace vardek_test {
+namespace {
+
+namespace scan = shell::scan;
+
+// The file of a first run that changed nothing.
+const std::uint8_t DEFAULT_FILE[201] = {
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA0, 0x01, 0x40,  // Ub
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF4, 0x04, 0x40,  // ir1
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xD0, 0x04, 0x40,  // ir2
+    0x02,  // w_anz
+    0x01,  // reihe
+    0x01,  // w_anzj
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA0, 0x00, 0x40,  // Uc
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xB4, 0x04, 0x40,  // irc
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x03, 0x40,  // ire
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // irp
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC8, 0x07, 0x40,  // Ver
+    0x00, 0x98, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0xFE, 0x3F,  // Ube
+    // trailer
+    0x0D, 0x0A, 0x0D, 0x0A, 0x20, 0x49, 0x6E, 0x20, 0x64, 0x69, 0x65, 0x73,
+    0x65, 0x72, 0x20, 0x44, 0x61, 0x74, 0x65, 0x69, 0x20, 0x73, 0x69, 0x6E,
+    0x64, 0x20, 0x49, 0x68, 0x72, 0x65, 0x20, 0x45, 0x69, 0x6E, 0x73, 0x74,
+    0x65, 0x6C, 0x6C, 0x77, 0x65, 0x72, 0x74, 0x65, 0x20, 0x7A, 0x77, 0x69,
+    0x73, 0x63, 0x68, 0x65, 0x6E, 0x67, 0x65, 0x73, 0x70, 0x65, 0x69, 0x63,
+    0x68, 0x65, 0x72, 0x74, 0x2E, 0x0D, 0x0A, 0x20, 0x45, 0x73, 0x20, 0x73,
+    0x69, 0x6E, 0x64, 0x20, 0x66, 0x6F, 0x6C, 0x67, 0x65, 0x6E, 0x64, 0x65,
+    0x3A, 0x0D, 0x0A, 0x20, 0x57, 0x69, 0x64, 0x65, 0x72, 0x73, 0x74, 0x61,
+    0x65, 0x6E, 0x64, 0x65, 0x20, 0x75, 0x73, 0x77, 0x2E, 0x21, 0x0D, 0x0A,
+};
+
+std::vector<std::uint8_t> default_file() { return {DEFAULT_FILE, DEFAULT_FILE + 201}; }
+
+class Settings : public ::testing::Test {
+protected:
+    testing_support::ScriptHost host;
+    testing_support::ConsoleFixture console{host};
+};
+
+TEST_F(Settings, DefaultImageByteForByte) {
+    vardek::defaults();
+    std::uint8_t out[256];
+    ASSERT_EQ(shell::settings_size(vardek::einstellungen), 201u);
+    ASSERT_EQ(shell::encode_settings(vardek::einstellungen, out, sizeof out), 201u);
+    EXPECT_EQ(std::vector<std::uint8_t>(out, out + 201), default_file());
+    // The hand-made layout of the tests agrees with the bytes above.
+    EXPECT_EQ(image_of(defaults_state()), default_file());
+}
+
+TEST(SettingsFile, FirstRunWritesTheDefaults) {
+    ScratchDir dir;
+    ProbeHost host;  // ESC on the intro screen
+    run_program(host);
+    EXPECT_EQ(dir.read_rem(), default_file());
+}
+
+// Every field lands at its offset: the bits twenty keys leave behind.
+TEST(SettingsFile, TwentyKeysThenTheFile) {
+    ScratchDir dir;
+    ProbeHost host;
+    host.keys(typed(" bbbuu") + alt(scan::ALT_V) + typed("11") + alt(scan::ALT_2) + typed("cee") +
+              alt(scan::ALT_E) + typed("ppj") + alt(scan::ALT_J) + typed("ji1"));
+    run_program(host);
+
+    State s = defaults_state();
+    for (int i = 0; i < 3; ++i) s.Ub += 0.1;
+    for (int i = 0; i < 2; ++i) s.Ube += 0.01;
+    s.Ver -= 10;
+    s.ir1 += 2;
+    s.ir2 -= 1;
+    s.irc += 1;
+    s.ire += 1;
+    s.irp += 2;
+    s.Uc = s.Ub / 2;  // the last redraw in half-supply mode
+    s.w_anzj = 2;
+    s.Uc += 0.05;
+    s.Uc -= 0.05;
+    s.Uc += 0.05;
+    // To E24: each index k becomes 2k - 1; then R1 one up.
+    for (long double* i : {&s.ir1, &s.ir2, &s.irc, &s.ire}) *i = 2 * *i - 1;
+    s.reihe = 2;
+    s.ir1 += 1;
+    s.w_anz = 2;
+    EXPECT_EQ(dir.read_rem(), image_of(s));
+}
+
+// Files the program takes over as they stand, and files it takes as missing.
+struct FileCase {
+    const char* name;
+    void (*change)(State&);
+    bool taken;
+};
+
+const long double NaN = std::numeric_limits<long double>::quiet_NaN();
+const long double INF = std::numeric_limits<long double>::infinity();
+
+const FileCase FILES[] = {
+    {"defaults", [](State&) {}, true},
+    {"all keys moved", [](State& s) {
+         s.Ub = 12.3; s.Uc = 4; s.Ube = 0.7; s.Ver = 120; s.ir1 = 70; s.ir2 = 10;
+         s.irc = 40; s.ire = 20; s.irp = 5; s.w_anz = 1; s.w_anzj = 2;
+     }, true},
+    {"index 85 under E12", [](State& s) { s.ir1 = s.ir2 = s.irc = s.ire = 85; }, true},
+    {"index 169 under E24", [](State& s) { s.reihe = 2; s.ir1 = s.ir2 = s.irc = s.ire = 169; },
+     true},
+    {"index 0 and trimmer 10", [](State& s) { s.ir1 = s.ir2 = s.irc = s.ire = 0; s.irp = 10; },
+     true},
+    {"fraction in an index", [](State& s) { s.ire = 3.7; s.irp = 9.5; }, true},
+    {"values beyond the key limits", [](State& s) { s.Ub = 1000; s.Ver = 1; s.Ube = 0; }, true},
+    {"ir1 86 under E12", [](State& s) { s.ir1 = 86; }, false},
+    {"ir2 200 under E12", [](State& s) { s.ir2 = 200; }, false},
+    {"irc 170 under E24", [](State& s) { s.reihe = 2; s.irc = 170; }, false},
+    {"ire negative", [](State& s) { s.ire = -1; }, false},
+    {"irp 11", [](State& s) { s.irp = 11; }, false},
+    {"irp slightly negative", [](State& s) { s.irp = -0.5; }, false},
+    {"flag 3", [](State& s) { s.w_anz = 3; }, false},
+    {"reihe 0", [](State& s) { s.reihe = 0; }, false},
+    {"w_anzj 3", [](State& s) { s.w_anzj = 3; }, false},
+    {"Ub NaN", [](State& s) { s.Ub = NaN; }, false},
+    {"Ver infinite", [](State& s) { s.Ver = INF; }, false},
+    {"index NaN", [](State& s) { s.ir1 = NaN; }, false},
+};
+
+class SettingsRead : public Settings, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(SettingsRead, TakenOrMissing) {
+    ScratchDir dir;
+    State s = defaults_state();
+    GetParam().change(s);
+    dir.write_rem(image_of(s));
+    vardek::defaults();
+    shell::rem(vardek::einstellungen);
+    EXPECT_TRUE(same_bits(GetParam().taken ? s : defaults_state(), capture()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsRead, ::testing::ValuesIn(FILES), [](const auto& info) {
+    std::string n;
+    for (char c : std::string(info.param.name))
+        n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return n;
+});
+
+// A short file fills the leading fields; a field cut by the end keeps the
+// rest of its default bytes.
+TEST_F(Settings, FifteenByteFile) {
+    ScratchDir dir;
+    std::vector<std::uint8_t> file = bytes_of(12.5);
+    for (std::uint8_t b : {1, 2, 3, 4, 5}) file.push_back(b);
+    dir.write_rem(file);
+    vardek::defaults();
+    shell::rem(vardek::einstellungen);
+
+    State want = defaults_state();
+    want.Ub = 12.5;
+    std::vector<std::uint8_t> ir1 = bytes_of(61);
+    for (int i = 0; i < 5; ++i) ir1[i] = file[10 + i];
+    std::memcpy(&want.ir1, ir1.data(), 10);
+    EXPECT_TRUE(same_bits(want, capture()));
+}
+
+}  // namespace
+}  // namespace vardek_test

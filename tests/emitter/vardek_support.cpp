@@ -1,0 +1,205 @@
+#include "tests/emitter/vardek_support.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "emitter/vardek.h"
+#include "shell/flow.h"
+#include "shell/program.h"
+#include "tests/support/screen_text.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64, "80-bit long double expected");
+
+namespace vardek_test {
+
+State capture() {
+    using namespace vardek;
+    return {Ub, Uc, Ube, Ver, ir1, ir2, irc, ire, irp, reihe, w_anz, w_anzj};
+}
+
+void load(const State& s) {
+    using namespace vardek;
+    Ub = s.Ub; Uc = s.Uc; Ube = s.Ube; Ver = s.Ver;
+    ir1 = s.ir1; ir2 = s.ir2; irc = s.irc; ire = s.ire; irp = s.irp;
+    reihe = s.reihe; w_anz = s.w_anz; w_anzj = s.w_anzj;
+}
+
+State defaults_state() {
+    State s{};
+    s.Ub = 5; s.Uc = 2.5; s.Ube = 0.6; s.Ver = 400;
+    s.ir1 = 61; s.ir2 = 52; s.irc = 45; s.ire = 31; s.irp = 0;
+    s.reihe = 1; s.w_anz = 2; s.w_anzj = 1;
+    return s;
+}
+
+bool same_bits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+::testing::AssertionResult same_bits(const State& e, const State& a) {
+    struct Real { const char* name; long double State::*p; };
+    static constexpr Real reals[] = {
+        {"Ub", &State::Ub},   {"Uc", &State::Uc},   {"Ube", &State::Ube},
+        {"Ver", &State::Ver}, {"ir1", &State::ir1}, {"ir2", &State::ir2},
+        {"irc", &State::irc}, {"ire", &State::ire}, {"irp", &State::irp},
+    };
+    for (const Real& r : reals)
+        if (!same_bits(e.*(r.p), a.*(r.p)))
+            return ::testing::AssertionFailure()
+                   << r.name << ": expected " << static_cast<double>(e.*(r.p)) << ", got "
+                   << static_cast<double>(a.*(r.p)) << " (or differs in its last bits)";
+    struct Flag { const char* name; std::uint8_t State::*p; };
+    static constexpr Flag flags[] = {
+        {"reihe", &State::reihe}, {"w_anz", &State::w_anz}, {"w_anzj", &State::w_anzj}};
+    for (const Flag& f : flags)
+        if (e.*(f.p) != a.*(f.p))
+            return ::testing::AssertionFailure() << f.name << ": expected " << int(e.*(f.p))
+                                                 << ", got " << int(a.*(f.p));
+    return ::testing::AssertionSuccess();
+}
+
+Keys typed(const std::string& text) {
+    Keys k;
+    for (unsigned char c : text) k.push_back({c, 0});
+    return k;
+}
+
+Keys alt(std::uint8_t scan, int times) { return Keys(times, shell::Key{0, scan}); }
+
+Keys operator+(Keys a, const Keys& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+bool press(shell::Key key) {
+    const shell::KeyRow* row = key.code == 0
+                                   ? shell::find_key(shell::the_program(), key.scan, true)
+                                   : shell::find_key(shell::the_program(), key.code, false);
+    if (!row) return false;
+    row->action();
+    return true;
+}
+
+void schematic_with(const Keys& keys) {
+    vardek::drawing();
+    vardek::gelb();
+    vardek::Anzeige();
+    for (shell::Key k : keys) {
+        if (press(k)) vardek::Anzeige();
+    }
+}
+
+constexpr int GREEN = shell::GREEN, RED = shell::RED, BROWN = shell::BROWN, BLUE = shell::BLUE;
+
+const FieldSpec FIELDS[FIELD_COUNT] = {
+    {"series label", {66, 25, 73, 25}, BROWN},
+    {"supply voltage", {42, 2, 49, 2}, GREEN},
+    {"collector voltage", {33, 8, 47, 8}, GREEN},
+    {"Rc", {35, 5, 55, 5}, BROWN},
+    {"Re", {41, 16, 61, 16}, BROWN},
+    {"Rp", {41, 20, 55, 20}, BROWN},
+    {"collector current", {57, 8, 79, 8}, RED},
+    {"current gain", {64, 13, 79, 13}, BLUE},
+    {"voltage gain", {66, 2, 79, 2}, BLUE},
+    {"gain limit", {55, 3, 79, 3}, BLUE},
+    {"emitter voltage", {34, 14, 51, 14}, GREEN},
+    {"base-emitter voltage", {61, 15, 70, 15}, GREEN},
+    {"base voltage", {14, 13, 22, 13}, GREEN},
+    {"base current", {62, 10, 79, 10}, RED},
+    {"R1", {3, 4, 20, 4}, BROWN},
+    {"R2", {3, 17, 20, 17}, BROWN},
+    {"cross current", {57, 9, 79, 9}, RED},
+    {"input impedance", {64, 4, 79, 4}, BROWN},
+    {"output impedance", {72, 6, 79, 6}, BROWN},
+};
+
+const char* const DEFAULT_FIELDS[FIELD_COUNT] = {
+    "E12",          "5.0 V",         "½Ub=2.50 V",    "4.7000 Kohm",  "0.3300 Kohm",
+    "0.000 Kohm",   "0.532 mA",      "400",           "14.2",         "",
+    "0.176 V",      "0.60 V",        "0.776 V",       "1.330 µA",     "100.0000 Kohm",
+    "18.3581 Kohm", "42.245 µA",     "13.9 Kohm",     "==> Rc",
+};
+
+namespace {
+int cells_of(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+    return n;
+}
+}  // namespace
+
+::testing::AssertionResult field_shows(const shell::Screen& s, Field f, const std::string& text) {
+    const FieldSpec& where = FIELDS[f];
+    const shell::Rect& r = where.rect;
+    const int width = r.right - r.left + 1;
+    const int len = cells_of(text);
+    const std::string want = text + std::string(width > len ? width - len : 0, ' ');
+    const std::string got = testing_support::cells_text(s, r.left, r.top, width);
+    if (got != want)
+        return ::testing::AssertionFailure()
+               << where.name << " field shows \"" << got << "\", expected \"" << want << "\"";
+    if (!testing_support::colours_are(s, r.left, r.top, len, where.colour, shell::LIGHTGRAY))
+        return ::testing::AssertionFailure() << where.name << " field text not in colour "
+                                             << where.colour << " on light grey";
+    for (int x = r.left; x <= r.right; ++x)
+        if (s.at(x, r.top).bg != shell::LIGHTGRAY)
+            return ::testing::AssertionFailure()
+                   << where.name << " field background changed at column " << x;
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<std::uint8_t> bytes_of(long double v) {
+    std::uint8_t b[sizeof v];
+    std::memcpy(b, &v, sizeof v);
+    return {b, b + 10};
+}
+
+std::vector<std::uint8_t> trailer() {
+    static const char text[] =
+        "\r\n\r\n In dieser Datei sind Ihre Einstellwerte zwischengespeichert.\r\n"
+        " Es sind folgende:\r\n Widerstaende usw.!\r\n";
+    return {text, text + sizeof text - 1};
+}
+
+std::vector<std::uint8_t> image_of(const State& s) {
+    std::vector<std::uint8_t> out;
+    auto real = [&](long double v) {
+        auto b = bytes_of(v);
+        out.insert(out.end(), b.begin(), b.end());
+    };
+    real(s.Ub); real(s.ir1); real(s.ir2);
+    out.push_back(s.w_anz); out.push_back(s.reihe); out.push_back(s.w_anzj);
+    real(s.Uc); real(s.irc); real(s.ire); real(s.irp); real(s.Ver); real(s.Ube);
+    auto t = trailer();
+    out.insert(out.end(), t.begin(), t.end());
+    return out;
+}
+
+bool ProbeHost::read_key(shell::Key& key) {
+    if (before) before(keys_read());
+    seen.push_back(shell::screen());
+    return ScriptHost::read_key(key);
+}
+
+ProbeHost& ProbeHost::keys(const Keys& k) {
+    for (shell::Key key : k) {
+        if (key.code == 0)
+            ext(key.scan);
+        else
+            plain(key.code);
+    }
+    return *this;
+}
+
+shell::Screen run_program(ProbeHost& host) {
+    testing_support::ConsoleFixture console(host);
+    shell::run(shell::the_program());
+    return shell::screen();
+}
+
+}  // namespace vardek_test

@@ -1,0 +1,88 @@
+// Helpers for the vardek tests: the inputs as one value, keys by name, the
+// value fields as the screen should show them, a scratch directory for the
+// settings file, and a keyboard that lets a test look at the screen mid-run.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shell/console.h"
+#include "shell/field.h"
+#include "shell/screen.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/script_host.h"
+
+namespace vardek_test {
+
+// Every input of the program, as the settings file keeps them.
+struct State {
+    long double Ub, Uc, Ube, Ver, ir1, ir2, irc, ire, irp;
+    std::uint8_t reihe, w_anz, w_anzj;
+};
+State capture();
+void load(const State& s);
+State defaults_state();
+// Bit-for-bit comparison, naming the first field that differs.
+::testing::AssertionResult same_bits(const State& expected, const State& actual);
+bool same_bits(long double a, long double b);
+
+// Keys as getch delivers them.
+using Keys = std::vector<shell::Key>;
+Keys typed(const std::string& text);
+Keys alt(std::uint8_t scan, int times = 1);
+Keys operator+(Keys a, const Keys& b);
+
+// Runs one key through the program's key table; false when the table has
+// no row for it (nothing ran).
+bool press(shell::Key key);
+// The schematic screen as the flow draws it, then each key with a redraw.
+void schematic_with(const Keys& keys);
+
+// A value field: where it is and its colour.
+struct FieldSpec {
+    const char* name;
+    shell::Rect rect;
+    int colour;
+};
+enum Field {
+    LABEL, UB, UC, RC, RE, RP, IC, VER, GAIN, LIMIT, UE, UBE, UBASIS, IBASIS,
+    R1, R2, IQ, IMP, AUS, FIELD_COUNT
+};
+extern const FieldSpec FIELDS[FIELD_COUNT];
+// The field holds text from its left edge in its colour and nothing after
+// it, all on the light grey of the drawing area.
+::testing::AssertionResult field_shows(const shell::Screen& s, Field f, const std::string& text);
+// The value fields of the defaults.
+extern const char* const DEFAULT_FIELDS[FIELD_COUNT];
+
+// The 80-bit little-endian bytes of a value.
+std::vector<std::uint8_t> bytes_of(long double v);
+// The fixed text behind the values in every settings file.
+std::vector<std::uint8_t> trailer();
+// A settings image of the given state, laid out by hand.
+std::vector<std::uint8_t> image_of(const State& s);
+
+// The current directory for one test, holding an executable named vardek.
+struct ScratchDir : testing_support::ScratchDir {
+    ScratchDir() : testing_support::ScratchDir("vardek") {}
+};
+
+// A scripted keyboard that keeps the screen as it stood at each key request
+// and can run something of the test's just before key n is handed out.
+class ProbeHost : public testing_support::ScriptHost {
+public:
+    bool read_key(shell::Key& key) override;
+    ProbeHost& keys(const Keys& k);
+
+    std::vector<shell::Screen> seen;
+    std::function<void(std::size_t)> before;
+};
+
+// Runs the whole program on the in-memory screen with a fresh console;
+// returns the screen it left behind.
+shell::Screen run_program(ProbeHost& host);
+
+}  // namespace vardek_test

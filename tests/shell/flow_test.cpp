@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "shell/console.h"
+#include "shell/flow.h"
+#include "shell/keys.h"
+#include "tests/support/screen_text.h"
+#include "tests/support/script_host.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+using shell::screen;
+
+namespace {
+
+// A program with one quantity, counting what the flow calls.
+struct Calls {
+    int defaults = 0, drawing = 0, gelb = 0, anzeige = 0;
+} calls;
+long double value;
+std::uint8_t flag;
+
+const shell::SettingsField FIELDS[] = {shell::real_field(&value), shell::flag_field(&flag)};
+
+const shell::IntroRow INTRO[] = {
+    {{{shell::LIGHTGREEN, " ACHTUNG:"}}},
+    {{{shell::BLACK, " Die "}, {shell::YELLOW, "gelb"}, {shell::BLACK, " ist gelb."}}},
+    {},
+    {{{shell::BLACK, " Pfeile %c und %c", 24, 25}}},
+};
+
+const shell::KeyRow KEYS[] = {
+    {"Xx", 0, [] { value += 1; }},
+    {"", shell::scan::ALT_X, [] { value -= 1; }},
+    {"Rr", shell::scan::ALT_R, [] { value = 0; }},
+};
+
+const shell::Program PROBE{
+    "Probe-Berechnung (grob)", 16, INTRO, 4, "probe - eine Probe", "Version vom 24.12.2026",
+    [] {
+        ++calls.defaults;
+        value = 10;
+        flag = 1;
+    },
+    {"probe", FIELDS, 2, nullptr},
+    [] {
+        ++calls.drawing;
+        window(1, 1, 80, 1);
+        textcolor(shell::BLUE);
+        textbackground(shell::LIGHTCYAN);
+        clrscr();
+        window(1, 2, 80, 25);
+        textcolor(shell::BLACK);
+        textbackground(shell::LIGHTGRAY);
+        clrscr();
+    },
+    [] { ++calls.gelb; },
+    [] {
+        ++calls.anzeige;
+        window(1, 5, 20, 5);
+        clrscr();
+        cprintf("%2.1Lf", value);
+    },
+    KEYS, 3};
+
+class Flow : public ::testing::Test {
+protected:
+    fs::path dir, old_cwd;
+    ScriptHost host;
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/flow_test.XXXXXX";
+        dir = mkdtemp(tmpl);
+        old_cwd = fs::current_path();
+        fs::current_path(dir);
+        std::ofstream("probe") << "";
+        fs::permissions("probe", fs::perms::owner_all);
+        calls = {};
+    }
+    void TearDown() override {
+        fs::current_path(old_cwd);
+        fs::remove_all(dir);
+    }
+    void run() {
+        ConsoleFixture fixture(host);
+        shell::run(PROBE);
+        last = screen();
+    }
+    long double saved() {
+        value = -1;
+        shell::rem(PROBE.settings);
+        return value;
+    }
+    shell::Screen last;
+};
+
+TEST_F(Flow, IntroScreenTitleBoxAndInstructionArea) {
+    ConsoleFixture fixture(host);
+    shell::intro_screen(PROBE);
+    const shell::Screen& s = screen();
+    EXPECT_EQ(row_text(s, 1), " " + std::string(78, '*') + " ");
+    EXPECT_EQ(row_text(s, 2), " *             Probe-Berechnung (grob)" + std::string(40, ' ') + "* ");
+    EXPECT_EQ(row_text(s, 3), row_text(s, 1));
+    EXPECT_TRUE(colours_are(s, 1, 1, 80, shell::WHITE, shell::LIGHTCYAN));
+    EXPECT_TRUE(colours_are(s, 1, 3, 80, shell::WHITE, shell::LIGHTCYAN));
+    EXPECT_EQ(row_trimmed(s, 4), "");
+    EXPECT_EQ(row_trimmed(s, 5), " ACHTUNG:");
+    EXPECT_TRUE(colours_are(s, 2, 5, 8, shell::LIGHTGREEN, shell::LIGHTGRAY));
+    EXPECT_EQ(row_trimmed(s, 6), " Die gelb ist gelb.");
+    EXPECT_TRUE(colours_are(s, 6, 6, 4, shell::YELLOW, shell::LIGHTGRAY));
+    EXPECT_TRUE(colours_are(s, 2, 6, 4, shell::BLACK, shell::LIGHTGRAY));
+    EXPECT_EQ(row_trimmed(s, 8), " Pfeile ↑ und ↓");
+    EXPECT_EQ(row_trimmed(s, 22), "");
+    EXPECT_EQ(row_trimmed(s, 23), "               (ESC)-Programm verlassen.");
+    EXPECT_TRUE(colours_are(s, 16, 23, 5, shell::RED, shell::LIGHTGRAY));
+    EXPECT_TRUE(colours_are(s, 21, 23, 20, shell::BLACK, shell::LIGHTGRAY));
+    EXPECT_EQ(row_trimmed(s, 24), " (Leertaste / Space)-Weiter im Programm");
+    EXPECT_TRUE(colours_are(s, 2, 24, 19, shell::RED, shell::LIGHTGRAY));
+    EXPECT_EQ(row_trimmed(s, 25), "");
+    EXPECT_TRUE(colours_are(s, 1, 25, 80, shell::LIGHTGREEN, shell::LIGHTGRAY));
+}
+
+TEST_F(Flow, EscOnTheIntroScreenShowsTheExitScreenAndSaves) {
+    host.plain(shell::ESC);
+    run();
+    EXPECT_EQ(calls.defaults, 1);
+    EXPECT_EQ(calls.drawing, 0);
+    EXPECT_EQ(row_trimmed(last, 9), "            probe - eine Probe");
+    EXPECT_EQ(row_trimmed(last, 10), "            Version vom 24.12.2026");
+    for (int y : {1, 8, 11, 12, 25}) EXPECT_EQ(row_trimmed(last, y), "") << y;
+    EXPECT_TRUE(colours_are(last, 1, 1, 80, shell::LIGHTGRAY, shell::BLACK));
+    EXPECT_TRUE(colours_are(last, 1, 25, 80, shell::LIGHTGRAY, shell::BLACK));
+    EXPECT_EQ(last.cursor_x, 1);
+    EXPECT_EQ(last.cursor_y, 12);
+    EXPECT_TRUE(last.cursor_visible);
+    EXPECT_EQ(saved(), 10);
+}
+
+TEST_F(Flow, AnyOtherKeyRunsTheStartSequenceAgainAndReadsTheFileAgain) {
+    host.type("x");
+    host.ext(shell::scan::F1);  // two codes, each a restart
+    host.plain(shell::ESC);
+    run();
+    EXPECT_EQ(calls.defaults, 4);
+    EXPECT_EQ(calls.drawing, 0);
+    EXPECT_EQ(saved(), 10);
+}
+
+TEST_F(Flow, RestartTakesOverAFileChangedMeanwhile) {
+    value = 33;
+    flag = 2;
+    shell::rems(PROBE.settings);
+    host.type("q").plain(shell::ESC);
+    run();
+    EXPECT_EQ(saved(), 33);
+}
+
+TEST_F(Flow, KeyLoopRecomputesAfterEveryTableKeyOnly) {
+    host.type(" xxX").ext(shell::scan::ALT_X).type("ab!").ext(shell::scan::UP).ext(shell::scan::F1);
+    run();
+    EXPECT_EQ(calls.drawing, 1);
+    EXPECT_EQ(calls.gelb, 1);
+    EXPECT_EQ(calls.anzeige, 1 + 4);
+    EXPECT_EQ(saved(), 12);
+}
+
+TEST_F(Flow, ZeroFollowedByEscDoesNotLeaveTheLoop) {
+    host.type(" ");
+    host.ext(shell::ESC);
+    host.type("x");
+    run();
+    EXPECT_EQ(calls.anzeige, 2);
+    EXPECT_EQ(saved(), 11);
+}
+
+TEST_F(Flow, EscInTheKeyLoopSavesTheValueOfTheKeyJustBefore) {
+    host.type(" xr").type("x").plain(shell::ESC).type("xxxx");
+    run();
+    EXPECT_EQ(host.keys_read(), 5u);
+    EXPECT_EQ(saved(), 1);
+    EXPECT_EQ(row_trimmed(last, 9), "            probe - eine Probe");
+}
+
+TEST_F(Flow, CursorHiddenFromTheIntroScreenToTheExitPath) {
+    struct Watch : ScriptHost {
+        bool hidden_at_every_key = true;
+        bool read_key(shell::Key& key) override {
+            hidden_at_every_key &= !screen().cursor_visible;
+            return ScriptHost::read_key(key);
+        }
+    } watch;
+    watch.type(" xx");
+    ConsoleFixture fixture(watch);
+    shell::run(PROBE);
+    EXPECT_TRUE(watch.hidden_at_every_key);
+    EXPECT_TRUE(screen().cursor_visible);
+}
+
+TEST(FindKey, PlainCodesAndScanCodes) {
+    EXPECT_EQ(shell::find_key(PROBE, 'x', false), &KEYS[0]);
+    EXPECT_EQ(shell::find_key(PROBE, 'X', false), &KEYS[0]);
+    EXPECT_EQ(shell::find_key(PROBE, shell::scan::ALT_X, true), &KEYS[1]);
+    EXPECT_EQ(shell::find_key(PROBE, 'R', false), &KEYS[2]);
+    EXPECT_EQ(shell::find_key(PROBE, shell::scan::ALT_R, true), &KEYS[2]);
+    EXPECT_EQ(shell::find_key(PROBE, shell::scan::ALT_X, false), nullptr);  // 45 is "-"
+    EXPECT_EQ(shell::find_key(PROBE, 'x', true), nullptr);
+    EXPECT_EQ(shell::find_key(PROBE, 0, false), nullptr);
+    EXPECT_EQ(shell::find_key(PROBE, 0, true), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "shell/settings.h"
+#include "shell/settings_io.h"
+#include "tests/support/screen_text.h"
+#include "tests/support/script_host.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A small layout of the same shape as the programs': reals and flags.
+long double volts, index_;
+std::uint8_t mode, series;
+bool index_ok = true;
+
+const shell::SettingsField FIELDS[] = {
+    shell::real_field(&volts), shell::real_field(&index_), shell::flag_field(&mode),
+    shell::flag_field(&series)};
+const shell::SettingsLayout LAYOUT{"probe", FIELDS, 4, [] { return index_ok; }};
+
+void defaults() {
+    volts = 5;
+    index_ = 61;
+    mode = 2;
+    series = 1;
+    index_ok = true;
+}
+
+std::vector<std::uint8_t> image() {
+    std::vector<std::uint8_t> out(256);
+    out.resize(shell::encode_settings(LAYOUT, out.data(), out.size()));
+    return out;
+}
+
+std::vector<std::uint8_t> bytes_of(long double v) {
+    std::vector<std::uint8_t> b(10);
+    std::memcpy(b.data(), &v, 10);
+    return b;
+}
+
+TEST(SettingsImage, RealsAreTenLittleEndianBytesFlagsOneByteThenTheTrailer) {
+    defaults();
+    const std::vector<std::uint8_t> img = image();
+    ASSERT_EQ(img.size(), 22u + 108u);
+    EXPECT_EQ(shell::settings_size(LAYOUT), 130u);
+    // 5.0: significand 0xA000000000000000, exponent 16383 + 2.
+    const std::vector<std::uint8_t> five = {0, 0, 0, 0, 0, 0, 0, 0xA0, 0x01, 0x40};
+    EXPECT_EQ(std::vector<std::uint8_t>(img.begin(), img.begin() + 10), five);
+    // 61: 0xF400000000000000, exponent 16383 + 5.
+    const std::vector<std::uint8_t> sixty_one = {0, 0, 0, 0, 0, 0, 0, 0xF4, 0x04, 0x40};
+    EXPECT_EQ(std::vector<std::uint8_t>(img.begin() + 10, img.begin() + 20), sixty_one);
+    EXPECT_EQ(img[20], 2);
+    EXPECT_EQ(img[21], 1);
+    const std::string trailer(img.begin() + 22, img.end());
+    EXPECT_EQ(trailer,
+              "\r\n\r\n In dieser Datei sind Ihre Einstellwerte zwischengespeichert.\r\n"
+              " Es sind folgende:\r\n Widerstaende usw.!\r\n");
+}
+
+TEST(SettingsImage, RoundTripKeepsEveryBit) {
+    defaults();
+    for (int i = 0; i < 7; ++i) volts += 0.1;
+    const long double stepped = volts;
+    const std::vector<std::uint8_t> img = image();
+    defaults();
+    ASSERT_TRUE(shell::decode_settings(LAYOUT, img.data(), img.size()));
+    EXPECT_EQ(std::memcmp(&volts, &stepped, 10), 0);
+    EXPECT_NE(volts, 5.7L);  // seven steps of the double 0.1 are not 5.7 exactly
+}
+
+TEST(SettingsImage, ShortImageFillsTheLeadingFieldsAndKeepsTheRest) {
+    defaults();
+    std::vector<std::uint8_t> img = bytes_of(12.5);
+    const std::vector<std::uint8_t> seven = bytes_of(7);
+    img.insert(img.end(), seven.begin(), seven.begin() + 5);  // a field cut by the end
+    ASSERT_TRUE(shell::decode_settings(LAYOUT, img.data(), img.size()));
+    EXPECT_EQ(volts, 12.5);
+    std::vector<std::uint8_t> expected = seven;
+    const std::vector<std::uint8_t> sixty_one = bytes_of(61);
+    std::copy(sixty_one.begin() + 5, sixty_one.end(), expected.begin() + 5);
+    EXPECT_EQ(bytes_of(index_), expected);
+    EXPECT_EQ(mode, 2);
+    EXPECT_EQ(series, 1);
+}
+
+TEST(SettingsImage, LongerImageIsReadOnlyAsFarAsTheLayoutGoes) {
+    defaults();
+    std::vector<std::uint8_t> img = image();
+    img.insert(img.end(), 500, 0xEE);
+    volts = 1;
+    EXPECT_TRUE(shell::decode_settings(LAYOUT, img.data(), img.size()));
+    EXPECT_EQ(volts, 5);
+}
+
+TEST(SettingsImage, DamagedImagesAreTakenAsMissing) {
+    struct Case {
+        const char* what;
+        int offset;
+        std::vector<std::uint8_t> bytes;
+        bool usable;
+    };
+    const long double nan = __builtin_nanl("");
+    const Case cases[] = {
+        {"NaN", 0, bytes_of(nan), true},
+        {"infinity", 10, bytes_of(__builtin_infl()), true},
+        {"flag 0", 20, {0}, true},
+        {"flag 3", 21, {3}, true},
+        {"flag 255", 20, {255}, true},
+        {"program refuses", 0, bytes_of(9), false},
+        {"unnormal bits", 0, {1, 0, 0, 0, 0, 0, 0, 0x00, 0x01, 0x40}, true},
+    };
+    for (const Case& c : cases) {
+        defaults();
+        std::vector<std::uint8_t> img = image();
+        std::copy(c.bytes.begin(), c.bytes.end(), img.begin() + c.offset);
+        volts = 3, index_ = 4, mode = 1, series = 2;
+        index_ok = c.usable;
+        EXPECT_FALSE(shell::decode_settings(LAYOUT, img.data(), img.size())) << c.what;
+        EXPECT_EQ(volts, 3) << c.what;
+        EXPECT_EQ(index_, 4) << c.what;
+        EXPECT_EQ(mode, 1) << c.what;
+        EXPECT_EQ(series, 2) << c.what;
+    }
+}
+
+// Runs each test in a fresh directory holding an executable called "probe",
+// so the settings file lands there.
+class SettingsFile : public ::testing::Test {
+protected:
+    fs::path dir, old_cwd;
+    ScriptHost host;
+    ConsoleFixture fixture{host};
+    std::string old_path;
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/settings_test.XXXXXX";
+        dir = mkdtemp(tmpl);
+        old_cwd = fs::current_path();
+        fs::current_path(dir);
+        make_program(dir / "probe");
+        const char* p = std::getenv("PATH");
+        old_path = p ? p : "";
+        defaults();
+    }
+    void TearDown() override {
+        setenv("PATH", old_path.c_str(), 1);
+        fs::current_path(old_cwd);
+        fs::remove_all(dir);
+    }
+    static void make_program(const fs::path& p) {
+        std::ofstream(p) << "#!/bin/sh\n";
+        fs::permissions(p, fs::perms::owner_all);
+    }
+    static std::string read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    bool message_shown() const {
+        return row_trimmed(shell::screen(), 8) == " Datei \"probe.rem\" läßt sich nicht speichern!" &&
+               host.pauses == std::vector<unsigned>{5000};
+    }
+};
+
+TEST_F(SettingsFile, FirstRunWritesTheFileThenReadsItBack) {
+    EXPECT_EQ(shell::rem(LAYOUT), 0);
+    volts = 9;
+    shell::rems(LAYOUT);
+    EXPECT_EQ(fs::file_size(dir / "probe.rem"), 130u);
+    defaults();
+    EXPECT_EQ(shell::rem(LAYOUT), 1);
+    EXPECT_EQ(volts, 9);
+    EXPECT_TRUE(host.pauses.empty());
+}
+
+TEST_F(SettingsFile, PathIsBesideTheExecutableFoundAlongPath) {
+    fs::create_directories(dir / "bin" / "tools");
+    fs::create_directories(dir / "work");
+    make_program(dir / "bin" / "tools" / "probe");
+    fs::remove(dir / "probe");
+    fs::current_path(dir / "work");
+    setenv("PATH", (dir / "nothing").string().append(":").append((dir / "bin/tools/").string()).c_str(), 1);
+    char path[shell::PATH_BUF];
+    ASSERT_TRUE(shell::rem_pfad(LAYOUT, path, sizeof path));
+    EXPECT_EQ(std::string(path), (dir / "bin" / "tools" / "probe.rem").string());
+}
+
+TEST_F(SettingsFile, CurrentDirectoryComesFirstAndAnEmptyPathEntryIsIt) {
+    fs::create_directories(dir / "bin");
+    make_program(dir / "bin" / "probe");
+    setenv("PATH", (dir / "bin").c_str(), 1);
+    char path[shell::PATH_BUF];
+    ASSERT_TRUE(shell::rem_pfad(LAYOUT, path, sizeof path));
+    EXPECT_EQ(std::string(path), "probe.rem");
+
+    char found[shell::PATH_BUF];
+    fs::remove(dir / "probe");
+    fs::create_directories(dir / "sub");
+    make_program(dir / "sub" / "probe");
+    fs::current_path(dir / "sub");
+    ASSERT_TRUE(shell::search_path("probe", "/nonexistent::/usr/bin", found, sizeof found));
+    EXPECT_EQ(std::string(found), "");
+}
+
+TEST_F(SettingsFile, NonExecutableOrDirectoryIsNotTheProgram) {
+    fs::remove(dir / "probe");
+    std::ofstream(dir / "probe") << "data";
+    fs::permissions(dir / "probe", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directories(dir / "d" / "probe");
+    char found[shell::PATH_BUF];
+    EXPECT_FALSE(shell::search_path("probe", (dir / "d").c_str(), found, sizeof found));
+}
+
+TEST_F(SettingsFile, NotFoundFallsBackToTheRunningExecutablesDirectoryAndOwnName) {
+    fs::remove(dir / "probe");
+    setenv("PATH", "/nonexistent", 1);
+    char path[shell::PATH_BUF];
+    ASSERT_TRUE(shell::rem_pfad(LAYOUT, path, sizeof path));
+    const fs::path exe = fs::read_symlink("/proc/self/exe");
+    EXPECT_EQ(std::string(path), (exe.parent_path() / "probe.rem").string());
+}
+
+TEST_F(SettingsFile, EditedTrailerIsReadTheSameAndWrittenAgain) {
+    volts = 42;
+    shell::rems(LAYOUT);
+    std::string bytes = read(dir / "probe.rem").substr(0, 22) + "edited by hand";
+    std::ofstream(dir / "probe.rem", std::ios::binary) << bytes;
+    defaults();
+    shell::rem(LAYOUT);
+    EXPECT_EQ(volts, 42);
+    shell::rems(LAYOUT);
+    EXPECT_EQ(fs::file_size(dir / "probe.rem"), 130u);
+}
+
+TEST_F(SettingsFile, SaveToAFullDeviceShowsTheMessageForFiveSeconds) {
+    fs::create_symlink("/dev/full", dir / "probe.rem");
+    shell::rems(LAYOUT);
+    EXPECT_TRUE(message_shown()) << dump(shell::screen());
+    EXPECT_TRUE(fs::is_symlink(dir / "probe.rem"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(SettingsFile, SaveIntoAMissingDirectoryFails) {
+    fs::create_symlink(dir / "gone" / "probe.rem", dir / "probe.rem");
+    shell::rems(LAYOUT);
+    EXPECT_TRUE(message_shown());
+}
+
+TEST_F(SettingsFile, DirectoryInThePlaceOfTheFileFailsAndStays) {
+    fs::create_directories(dir / "probe.rem");
+    shell::rems(LAYOUT);
+    EXPECT_TRUE(message_shown());
+    EXPECT_TRUE(fs::is_directory(dir / "probe.rem"));
+}
+
+TEST_F(SettingsFile, SymbolicLinkStaysALinkAndItsTargetIsReplaced) {
+    fs::create_directories(dir / "real");
+    fs::create_symlink("real/target.rem", dir / "probe.rem");
+    volts = 77;
+    shell::rems(LAYOUT);
+    EXPECT_FALSE(message_shown());
+    EXPECT_TRUE(fs::is_symlink(dir / "probe.rem"));
+    EXPECT_EQ(fs::file_size(dir / "real" / "target.rem"), 130u);
+    defaults();
+    shell::rem(LAYOUT);
+    EXPECT_EQ(volts, 77);
+}
+
+TEST_F(SettingsFile, SaveKeepsTheModeOfTheOldFileAndLeavesNoTemporaryFile) {
+    shell::rems(LAYOUT);
+    fs::permissions(dir / "probe.rem", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    volts = 8;
+    shell::rems(LAYOUT);
+    EXPECT_EQ(fs::status(dir / "probe.rem").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(dir)) entries += e.path().filename() != "probe";
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(SettingsFile, NewFileGetsThePermissionsOfAPlainCreate) {
+    const mode_t old = umask(022);
+    shell::rems(LAYOUT);
+    umask(old);
+    EXPECT_EQ(fs::status(dir / "probe.rem").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+}
+
+TEST_F(SettingsFile, FifoInThePlaceOfTheFileNeitherHangsNorIsRead) {
+    ASSERT_EQ(mkfifo((dir / "probe.rem").c_str(), 0600), 0);
+    volts = 1;
+    EXPECT_EQ(shell::rem(LAYOUT), 0);
+    EXPECT_EQ(volts, 1);
+    shell::rems(LAYOUT);  // no reader: fails at once instead of blocking
+    EXPECT_TRUE(message_shown());
+    struct stat st;
+    ASSERT_EQ(lstat((dir / "probe.rem").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(SettingsFile, DamagedFileKeepsTheValuesAndIsRewrittenWhole) {
+    std::ofstream(dir / "probe.rem", std::ios::binary) << std::string(130, '\xff');
+    volts = 6;
+    shell::rem(LAYOUT);
+    EXPECT_EQ(volts, 6);
+    shell::rems(LAYOUT);
+    defaults();
+    shell::rem(LAYOUT);
+    EXPECT_EQ(volts, 6);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "tests/support/screen_text.h"
+
+#include "shell/utf8.h"
+
+namespace testing_support {
+
+std::string cells_text(const shell::Screen& s, int x, int y, int len) {
+    std::string out;
+    for (int i = 0; i < len && x + i <= shell::COLS; ++i) shell::utf8_append(out, s.at(x + i, y).ch);
+    return out;
+}
+
+std::string row_text(const shell::Screen& s, int y) { return cells_text(s, 1, y, shell::COLS); }
+
+std::string row_trimmed(const shell::Screen& s, int y) {
+    int end = shell::COLS;
+    while (end > 0 && s.at(end, y).ch == U' ') --end;
+    return cells_text(s, 1, y, end);
+}
+
+bool colours_are(const shell::Screen& s, int x, int y, int len, int fg, int bg) {
+    for (int i = 0; i < len; ++i) {
+        const shell::Cell& c = s.at(x + i, y);
+        if (c.fg != fg || c.bg != bg) return false;
+    }
+    return true;
+}
+
+std::string dump(const shell::Screen& s) {
+    std::string out;
+    for (int y = 1; y <= shell::ROWS; ++y) out += row_trimmed(s, y) + "\n";
+    return out;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/console.h"
+#include "shell/flow.h"
+#include "shell/keys.h"
+#include "switching/tigrun.h"
+#include "tests/switching/tigrun_fixture.h"
+
+namespace {
+
+namespace scan = shell::scan;
+
+// A key as getch delivers it: a plain code, or 0 and a scan code.
+struct Press {
+    std::uint8_t code;
+    std::uint8_t scan = 0;
+};
+Press ext(std::uint8_t s) { return {0, s}; }
+
+// Runs one key through the program's key table, as the key loop does.
+bool press(Press k) {
+    const shell::KeyRow* row = k.code == 0 ? shell::find_key(shell::the_program(), k.scan, true)
+                                           : shell::find_key(shell::the_program(), k.code, false);
+    if (row) row->action();
+    return row != nullptr;
+}
+
+enum Quantity { UB, UV, IRV, RC, VER };
+long double* const QUANTITIES[] = {&tigrun::Ub, &tigrun::Uv, &tigrun::irv, &tigrun::Rc, &tigrun::Ver};
+long double& quantity(Quantity q) { return *QUANTITIES[q]; }
+
+// The five inputs, in Quantity order.
+using State = std::array<long double, 5>;
+State now() { return {tigrun::Ub, tigrun::Uv, tigrun::irv, tigrun::Rc, tigrun::Ver}; }
+const State DEFAULTS = {5.0, 2.0, 73, 1000, 400};
+
+struct StepCase {
+    const char* name;
+    Press key;
+    Quantity q;
+    long double from;
+    long double to;
+};
+
+// Decimal steps and limits are double values widened, as in the program.
+const long double TENTH = 0.1;
+const long double U_MIN = 0.8, UV_MIN = 0.9;
+
+const StepCase STEPS[] = {
+    {"b raises Ub", {'b'}, UB, 5.0, 5.0 + TENTH},
+    {"B raises Ub", {'B'}, UB, 5.0, 5.0 + TENTH},
+    {"b stops at 100", {'b'}, UB, 99.95, 100},
+    {"b at 100 stays", {'b'}, UB, 100, 100},
+    {"Alt+B lowers Ub", ext(scan::ALT_B), UB, 5.0, 5.0 - TENTH},
+    {"Alt+B stops at 0.8", ext(scan::ALT_B), UB, 0.85, U_MIN},
+    {"Alt+B at 0.8 stays", ext(scan::ALT_B), UB, U_MIN, U_MIN},
+    {"e raises Uein", {'e'}, UV, 2.0, 2.0 + TENTH},
+    {"E raises Uein", {'E'}, UV, 2.0, 2.0 + TENTH},
+    {"e stops at 100", {'e'}, UV, 99.99, 100},
+    {"Alt+E lowers Uein", ext(scan::ALT_E), UV, 2.0, 2.0 - TENTH},
+    {"Alt+E stops at 0.9", ext(scan::ALT_E), UV, 0.95, UV_MIN},
+    {"v raises the gain", {'v'}, VER, 400, 410},
+    {"V raises the gain", {'V'}, VER, 400, 410},
+    {"v stops at 100000", {'v'}, VER, 99995, 100000},
+    {"Alt+V lowers the gain", ext(scan::ALT_V), VER, 400, 390},
+    {"Alt+V stops at 10", ext(scan::ALT_V), VER, 15, 10},
+    {"Alt+V at 10 stays", ext(scan::ALT_V), VER, 10, 10},
+    {"r raises Rv", {'r'}, IRV, 73, 74},
+    {"R raises Rv", {'R'}, IRV, 73, 74},
+    {"r at 169 stays", {'r'}, IRV, 169, 169},
+    {"Alt+R lowers Rv", ext(scan::ALT_R), IRV, 73, 72},
+    {"Alt+R at 0 stays", ext(scan::ALT_R), IRV, 0, 0},
+    {"Up adds 1", ext(scan::UP), RC, 1000, 1001},
+    {"Down takes 1", ext(scan::DOWN), RC, 1000, 999},
+    {"Alt+Up adds 10", ext(scan::ALT_UP), RC, 1000, 1010},
+    {"Alt+Down takes 10", ext(scan::ALT_DOWN), RC, 1000, 990},
+    {"Ctrl+Up adds 1000", ext(scan::CTRL_UP), RC, 1000, 2000},
+    {"Ctrl+Down takes 1000", ext(scan::CTRL_DOWN), RC, 2500, 1500},
+    {"Ctrl+Down from 500 stops at 1", ext(scan::CTRL_DOWN), RC, 500, 1},
+    {"Ctrl+Up from 1 gives 1001", ext(scan::CTRL_UP), RC, 1, 1001},
+    {"Alt+Up from 999995 stops at 1000000", ext(scan::ALT_UP), RC, 999995, 1000000},
+    {"Ctrl+Up stops at 1000000", ext(scan::CTRL_UP), RC, 999500, 1000000},
+    {"Up at 1000000 stays", ext(scan::UP), RC, 1000000, 1000000},
+    {"Down at 1 stays", ext(scan::DOWN), RC, 1, 1},
+    {"Alt+Down from 5 stops at 1", ext(scan::ALT_DOWN), RC, 5, 1},
+    {"Rc is not snapped to the step", ext(scan::ALT_UP), RC, 1001, 1011},
+};
+
+TEST(TigrunKeys, EachKeyStepsItsQuantityAndClampsAtItsLimit) {
+    for (const StepCase& c : STEPS) {
+        SCOPED_TRACE(c.name);
+        tigrun::defaults();
+        quantity(c.q) = c.from;
+        const State before = now();
+        ASSERT_TRUE(press(c.key));
+        State expected = before;
+        expected[c.q] = c.to;
+        EXPECT_EQ(now(), expected);
+    }
+}
+
+// Holding a key down runs into the limit and stays there.
+TEST(TigrunKeys, RepeatedLoweringEndsAtTheLowerLimits) {
+    struct { Press key; Quantity q; long double limit; } runs[] = {
+        {ext(scan::ALT_B), UB, U_MIN},
+        {ext(scan::ALT_E), UV, UV_MIN},
+        {ext(scan::ALT_V), VER, 10},
+        {ext(scan::ALT_R), IRV, 0},
+        {ext(scan::CTRL_DOWN), RC, 1},
+    };
+    for (const auto& r : runs) {
+        tigrun::defaults();
+        for (int k = 0; k < 200; ++k) press(r.key);
+        EXPECT_EQ(quantity(r.q), r.limit) << "quantity " << r.q;
+    }
+}
+
+TEST(TigrunKeys, SixTenthsDownFromFiveVolts) {
+    tigrun::defaults();
+    long double expected = 5.0;
+    for (int k = 0; k < 6; ++k) {
+        press(ext(scan::ALT_B));
+        expected -= 0.1;
+    }
+    EXPECT_EQ(tigrun::Ub, expected);
+}
+
+struct IgnoredCase {
+    const char* name;
+    Press key;
+};
+
+// Keys the program has no use for: other letters and digits, the series
+// keys of the amplifiers, function keys, Left and Right.
+const IgnoredCase IGNORED[] = {
+    {"x", {'x'}},
+    {"i", {'i'}},
+    {"w", {'w'}},
+    {"1", {'1'}},
+    {"space", {' '}},
+    {"Enter", {13}},
+    {"Left", ext(scan::LEFT)},
+    {"Right", ext(scan::RIGHT)},
+    {"F1", ext(scan::F1)},
+    {"F10", ext(68)},
+    {"F12", ext(scan::F12)},
+    {"Home", ext(scan::HOME)},
+    {"PgUp", ext(scan::PGUP)},
+    {"Alt+X", ext(scan::ALT_X)},
+    {"Alt+I", ext(scan::ALT_I)},
+    {"Alt+1", ext(scan::ALT_1)},
+    {"unknown sequence", ext(scan::UNKNOWN)},
+};
+
+TEST(TigrunKeys, KeysOutsideTheTableAreNotFound) {
+    for (const IgnoredCase& c : IGNORED) {
+        tigrun::defaults();
+        EXPECT_FALSE(press(c.key)) << c.name;
+    }
+}
+
+// The whole loop: a marker poked into a value field after the first
+// Anzeige survives an ignored key (no redraw) and goes with a table key.
+class TigrunKeyLoop : public ::testing::Test {
+protected:
+    // Runs Space, key, then ESC; reports whether the marker was still there
+    // after the key.
+    bool marker_survives(Press key) {
+        std::filesystem::remove(dir_.rem_file());
+        tigrun_test::SteppedHost host;
+        host.type(" ");
+        if (key.code == 0)
+            host.ext(key.scan);
+        else
+            host.plain(key.code);
+        bool survived = false;
+        host.before_key = [&](std::size_t n) {
+            if (n == 1) shell::screen().at(MARK_X, MARK_Y).ch = U'#';
+            if (n == 2) survived = shell::screen().at(MARK_X, MARK_Y).ch == U'#';
+        };
+        testing_support::ConsoleFixture console(host);
+        shell::run(shell::the_program());
+        return survived;
+    }
+    // The last cell of the Rc field, blank in every redraw with the defaults.
+    static constexpr int MARK_X = 51, MARK_Y = 6;
+    tigrun_test::ScratchDir dir_;
+};
+
+TEST_F(TigrunKeyLoop, IgnoredKeysChangeNothingAndDoNotRedraw) {
+    for (const IgnoredCase& c : IGNORED) {
+        EXPECT_TRUE(marker_survives(c.key)) << c.name;
+        EXPECT_EQ(now(), DEFAULTS) << c.name;
+    }
+}
+
+TEST_F(TigrunKeyLoop, TableKeysRedraw) {
+    for (Press key : {Press{'b'}, Press{'R'}, ext(scan::ALT_V), ext(scan::UP), ext(scan::CTRL_DOWN)})
+        EXPECT_FALSE(marker_survives(key)) << int(key.code) << "/" << int(key.scan);
+}
+
+// Through the loop, the road of a few keys ends in the Rc field.
+TEST_F(TigrunKeyLoop, CursorKeysSetRcOnScreen) {
+    tigrun_test::SteppedHost host;
+    host.type(" ").ext(scan::CTRL_DOWN).ext(scan::CTRL_UP).ext(scan::ALT_UP, 3).ext(scan::UP, 2).ext(scan::DOWN);
+    std::string shown;
+    host.before_key = [&](std::size_t n) {
+        if (n == 9) shown = tigrun_test::field_text(shell::screen(), tigrun_test::field_named("Rc"));
+    };
+    testing_support::ConsoleFixture console(host);
+    shell::run(shell::the_program());
+    EXPECT_EQ(tigrun::Rc, 1032);
+    EXPECT_EQ(shown, "1.032 Kohm");
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/console.h"
+#include "shell/flow.h"
+#include "shell/keys.h"
+#include "shell/settings.h"
+#include "switching/tigrun.h"
+#include "tests/switching/tigrun_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const char TRAILER[] =
+    "\r\n\r\n"
+    " In dieser Datei sind Ihre Einstellwerte zwischengespeichert.\r\n"
+    " Es sind folgende:\r\n"
+    " Widerstaende usw.!\r\n";
+
+// The default file: Ub 5, irv 73, Uv 2, Rc 1000, Ver 400, then the text.
+Bytes default_file() {
+    Bytes b = {
+        0, 0, 0, 0, 0, 0, 0, 0xA0, 0x01, 0x40,  // Ub = 5
+        0, 0, 0, 0, 0, 0, 0, 0x92, 0x05, 0x40,  // irv = 73
+        0, 0, 0, 0, 0, 0, 0, 0x80, 0x00, 0x40,  // Uv = 2
+        0, 0, 0, 0, 0, 0, 0, 0xFA, 0x08, 0x40,  // Rc = 1000
+        0, 0, 0, 0, 0, 0, 0, 0xC8, 0x07, 0x40,  // Ver = 400
+    };
+    for (char c : std::string_view(TRAILER)) b.push_back(static_cast<std::uint8_t>(c));
+    return b;
+}
+
+// The ten bytes of an 80-bit real.
+std::array<std::uint8_t, 10> bytes_of(long double v) {
+    std::array<std::uint8_t, 10> out;
+    std::memcpy(out.data(), &v, 10);
+    return out;
+}
+
+Bytes encoded() {
+    Bytes b(256);
+    b.resize(shell::encode_settings(tigrun::settings, b.data(), b.size()));
+    return b;
+}
+
+void put(Bytes& file, std::size_t offset, long double v) {
+    const auto b = bytes_of(v);
+    std::copy(b.begin(), b.end(), file.begin() + static_cast<long>(offset));
+}
+
+using State = std::array<long double, 5>;  // Ub, Uv, irv, Rc, Ver
+State now() { return {tigrun::Ub, tigrun::Uv, tigrun::irv, tigrun::Rc, tigrun::Ver}; }
+const State DEFAULTS = {5.0, 2.0, 73, 1000, 400};
+
+TEST(TigrunSettings, DefaultFileBytes) {
+    tigrun::defaults();
+    const Bytes file = encoded();
+    ASSERT_EQ(file.size(), 158u);
+    ASSERT_EQ(default_file().size(), 158u);
+    EXPECT_EQ(file, default_file());
+}
+
+// Each field at its offset: Ub 0, irv 10, Uv 20, Rc 30, Ver 40.
+TEST(TigrunSettings, FieldsStandInFileOrder) {
+    tigrun::defaults();
+    tigrun::Ub = 12.5;
+    tigrun::irv = 121;
+    tigrun::Uv = 3.3;
+    tigrun::Rc = 4711;
+    tigrun::Ver = 1230;
+    const Bytes file = encoded();
+    const long double expected[] = {12.5, 121, 3.3, 4711, 1230};
+    for (int k = 0; k < 5; ++k) {
+        const auto want = bytes_of(expected[k]);
+        EXPECT_TRUE(std::equal(want.begin(), want.end(), file.begin() + 10 * k)) << "field " << k;
+    }
+    // And back: the image read over the defaults gives the same values.
+    tigrun::defaults();
+    ASSERT_TRUE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
+    EXPECT_EQ(now(), (State{12.5, 3.3, 121, 4711, 1230}));
+}
+
+struct DamagedCase {
+    const char* name;
+    std::size_t offset;
+    long double value;
+};
+
+// Values no key could have set: the results would divide by zero, look up
+// outside the E24 table or show nonsense.
+const DamagedCase DAMAGED[] = {
+    {"Rc 0", 30, 0},
+    {"Rc negative", 30, -5},
+    {"Rc above 1000000", 30, 1000001},
+    {"Ub 0.2", 0, 0.2},
+    {"Ub below 0.8", 0, 0.79},
+    {"Ub above 100", 0, 100.1},
+    {"Uein below 0.9", 20, 0.5},
+    {"Uein above 100", 20, 101},
+    {"index 170", 10, 170},
+    {"index -1", 10, -1},
+    {"gain 0", 40, 0},
+    {"gain below 10", 40, 9},
+    {"gain above 100000", 40, 100010},
+    {"Rc not a number", 30, std::numeric_limits<long double>::quiet_NaN()},
+    {"Ub infinite", 0, std::numeric_limits<long double>::infinity()},
+};
+
+TEST(TigrunSettings, DamagedFilesAreTakenAsMissing) {
+    for (const DamagedCase& c : DAMAGED) {
+        SCOPED_TRACE(c.name);
+        Bytes file = default_file();
+        put(file, 0, 12.0);  // a sound value beside the damaged one
+        put(file, c.offset, c.value);
+        tigrun::defaults();
+        EXPECT_FALSE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
+        EXPECT_EQ(now(), DEFAULTS);
+    }
+}
+
+// The ends of the ranges the keys keep are sound values.
+TEST(TigrunSettings, ValuesAtTheLimitsAreTakenOver) {
+    const DamagedCase limits[] = {
+        {"Ub 0.8", 0, 0.8},     {"Ub 100", 0, 100},      {"Uein 0.9", 20, 0.9}, {"Uein 100", 20, 100},
+        {"index 0", 10, 0},     {"index 169", 10, 169},  {"Rc 1", 30, 1},       {"Rc 1000000", 30, 1000000},
+        {"gain 10", 40, 10},    {"gain 100000", 40, 100000},
+    };
+    for (const DamagedCase& c : limits) {
+        SCOPED_TRACE(c.name);
+        Bytes file = default_file();
+        put(file, c.offset, c.value);
+        tigrun::defaults();
+        EXPECT_TRUE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
+        State expected = DEFAULTS;
+        const int slot[] = {0, 2, 1, 3, 4};  // file field -> State index
+        expected[slot[c.offset / 10]] = c.value;
+        EXPECT_EQ(now(), expected);
+    }
+}
+
+// A file that ends after Ub: the rest keep their defaults.
+TEST(TigrunSettings, ShortFileFillsTheLeadingFields) {
+    Bytes file = default_file();
+    put(file, 0, 24.0);
+    file.resize(10);
+    tigrun::defaults();
+    EXPECT_TRUE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
+    EXPECT_EQ(now(), (State{24.0, 2.0, 73, 1000, 400}));
+}
+
+class TigrunSettingsFile : public ::testing::Test {
+protected:
+    // Runs the program on the in-memory screen with keys after the Space of
+    // the intro screen; returns the schematic screen before the next key.
+    shell::Screen run(const std::string& keys, const std::vector<std::uint8_t>& scans = {}) {
+        tigrun_test::SteppedHost host;
+        host.type(" " + keys);
+        for (std::uint8_t s : scans) host.ext(s);
+        shell::Screen seen;
+        const std::size_t total = 1 + keys.size() + scans.size();
+        host.before_key = [&](std::size_t n) {
+            if (n == total) seen = shell::screen();
+        };
+        testing_support::ConsoleFixture console(host);
+        shell::run(shell::the_program());
+        return seen;
+    }
+    tigrun_test::ScratchDir dir_;
+};
+
+TEST_F(TigrunSettingsFile, FirstRunWritesTheDefaults) {
+    run("");
+    EXPECT_EQ(dir_.read_rem(), default_file());
+}
+
+// The bytes of a changed value are those of the same steps in 80 bits.
+TEST_F(TigrunSettingsFile, ChangedValuesAreWrittenBitForBit) {
+    run("bbbEe", {shell::scan::CTRL_UP, shell::scan::ALT_R});
+    long double ub = 5.0, uv = 2.0;
+    for (int k = 0; k < 3; ++k) ub += 0.1;
+    uv += 0.1;
+    uv += 0.1;
+    Bytes expected = default_file();
+    put(expected, 0, ub);
+    put(expected, 10, 72);
+    put(expected, 20, uv);
+    put(expected, 30, 2000);
+    EXPECT_EQ(dir_.read_rem(), expected);
+}
+
+TEST_F(TigrunSettingsFile, SavedValuesComeBackOnTheNextRun) {
+    run("rrrvv", {shell::scan::ALT_UP});
+    const shell::Screen s = run("");
+    EXPECT_EQ(tigrun_test::field_text(s, tigrun_test::field_named("Rv")), "1.300 Kohm");
+    EXPECT_EQ(tigrun_test::field_text(s, tigrun_test::field_named("Rc")), "1.010 Kohm");
+    EXPECT_EQ(tigrun_test::field_text(s, tigrun_test::field_named("Ver")), "420");
+}
+
+// A damaged file on disk: the screen shows the defaults, and the exit
+// writes a sound file again.
+TEST_F(TigrunSettingsFile, DamagedFileOnDiskLeavesTheDefaults) {
+    for (const DamagedCase& c : DAMAGED) {
+        SCOPED_TRACE(c.name);
+        Bytes file = default_file();
+        put(file, c.offset, c.value);
+        dir_.write_rem(file);
+        const shell::Screen s = run("");
+        EXPECT_EQ(now(), DEFAULTS);
+        EXPECT_EQ(tigrun_test::field_text(s, tigrun_test::field_named("Ic")), "4.800 mA");
+        EXPECT_EQ(tigrun_test::field_text(s, tigrun_test::field_named("m")), "116.667");
+        EXPECT_EQ(dir_.read_rem(), default_file());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,582 @@
+#include "shell/terminal/keydecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "shell/keys.h"
+
+using shell::term::KeyDecoder;
+using shell::term::KeyEvent;
+
+namespace {
+
+constexpr int WAIT = KeyDecoder::ESC_WAIT_MS;
+
+// One event, comparable and printable.
+struct Ev {
+    KeyEvent::Type type = KeyEvent::KEY;
+    int code = 0;
+    int scan = 0;
+    friend bool operator==(const Ev&, const Ev&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Ev& e) {
+        if (e.type == KeyEvent::QUIT) return os << "QUIT";
+        if (e.type == KeyEvent::SUSPEND) return os << "SUSPEND";
+        return os << "(" << e.code << "," << e.scan << ")";
+    }
+};
+
+Ev K(int code) { return Ev{KeyEvent::KEY, code, 0}; }
+Ev X(int scan) { return Ev{KeyEvent::KEY, 0, scan}; }
+const Ev QUIT{KeyEvent::QUIT, 0, 0};
+const Ev SUSPEND{KeyEvent::SUSPEND, 0, 0};
+const Ev ESC = K(27);
+const Ev NON_ASCII = K(0xFF);
+const Ev UNKNOWN = X(shell::scan::UNKNOWN);
+
+using Events = std::vector<Ev>;
+
+Events operator+(Events a, const Events& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A decoder driven with simulated time.
+class Keys {
+public:
+    void feed(const std::string& bytes, std::uint64_t at) {
+        d.feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), at);
+    }
+    // Every event complete at time `at`.
+    Events take(std::uint64_t at) {
+        Events out;
+        KeyEvent e;
+        while (d.next(e, at)) {
+            if (e.type == KeyEvent::KEY) out.push_back(Ev{e.type, e.key.code, e.key.scan});
+            else out.push_back(Ev{e.type, 0, 0});
+        }
+        return out;
+    }
+    KeyDecoder d;
+};
+
+// All events of `bytes` fed at once, once the wait is over.
+Events decode(const std::string& bytes) {
+    Keys k;
+    k.feed(bytes, 1000);
+    return k.take(1000) + k.take(1000 + WAIT);
+}
+
+// Events of `bytes` fed at once, without waiting.
+Events decode_now(const std::string& bytes) {
+    Keys k;
+    k.feed(bytes, 1000);
+    return k.take(1000);
+}
+
+std::string repeat(char c, std::size_t n) { return std::string(n, c); }
+
+struct Case {
+    const char* name;
+    std::string bytes;
+    Events events;
+    bool needs_wait = false;  // completes only once the wait is over
+};
+
+std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
+
+const std::vector<Case>& cases() {
+    using namespace shell::scan;
+    static const std::vector<Case> table = {
+        // plain bytes
+        {"letter", "e", {K('e')}},
+        {"capital", "E", {K('E')}},
+        {"digit", "7", {K('7')}},
+        {"space", " ", {K(' ')}},
+        {"enter", "\r", {K(13)}},
+        {"tab", "\t", {K(9)}},
+        {"nul", std::string(1, '\0'), {K(0)}},
+        {"del_is_backspace", "\x7f", {K(8)}},
+        {"ctrl_h", "\x08", {K(8)}},
+        {"ctrl_c_quits", "\x03", {QUIT}},
+        {"ctrl_z_suspends", "\x1a", {SUSPEND}},
+        {"ctrl_a", "\x01", {K(1)}},
+
+        // Alt + character
+        {"alt_e", "\x1b" "e", {X(ALT_E)}},
+        {"alt_shift_e", "\x1b" "E", {X(ALT_E)}},
+        {"alt_o", "\x1bo", {X(ALT_O)}},
+        {"alt_shift_o_alone", "\x1bO", {X(ALT_O)}, true},
+        {"alt_shift_o_then_control", "\x1bO\r", {X(ALT_O), K(13)}},
+        {"alt_1", "\x1b" "1", {X(ALT_1)}},
+        {"alt_2", "\x1b" "2", {X(ALT_2)}},
+        {"alt_9", "\x1b" "9", {X(128)}},
+        {"alt_0", "\x1b" "0", {X(129)}},
+        {"alt_comma", "\x1b,", {UNKNOWN}},
+        {"alt_space", "\x1b ", {UNKNOWN}},
+        {"alt_ctrl_a", "\x1b\x01", {UNKNOWN}},
+        {"alt_ctrl_c_is_no_quit", "\x1b\x03", {UNKNOWN}},
+        {"alt_backspace", "\x1b\x7f", {UNKNOWN}},
+        {"alt_enter", "\x1b\r", {UNKNOWN}},
+        {"alt_umlaut", "\x1b\xc3\xa4", {UNKNOWN}},
+        {"alt_invalid_byte", "\x1b\x80", {UNKNOWN}},
+
+        // Up and Down, the keys the programs use
+        {"up_csi", "\x1b[A", {X(UP)}},
+        {"down_csi", "\x1b[B", {X(DOWN)}},
+        {"up_ss3", "\x1bOA", {X(UP)}},
+        {"down_ss3", "\x1bOB", {X(DOWN)}},
+        {"up_csi_param_1", "\x1b[1A", {X(UP)}},
+        {"alt_up_xterm", "\x1b[1;3A", {X(ALT_UP)}},
+        {"alt_down_xterm", "\x1b[1;3B", {X(ALT_DOWN)}},
+        {"alt_up_rxvt", "\x1b\x1b[A", {X(ALT_UP)}},
+        {"alt_down_rxvt", "\x1b\x1b[B", {X(ALT_DOWN)}},
+        {"alt_up_esc_ss3", "\x1b\x1bOA", {X(ALT_UP)}},
+        {"ctrl_up_xterm", "\x1b[1;5A", {X(CTRL_UP)}},
+        {"ctrl_down_xterm", "\x1b[1;5B", {X(CTRL_DOWN)}},
+        {"ctrl_up_rxvt", "\x1bOa", {X(CTRL_UP)}},
+        {"ctrl_down_rxvt", "\x1bOb", {X(CTRL_DOWN)}},
+        {"ctrl_up_old_xterm", "\x1bO5A", {X(CTRL_UP)}},
+        {"alt_down_old_xterm", "\x1bO3B", {X(ALT_DOWN)}},
+        // other modifier sets must not pass for a key the programs use
+        {"shift_up", "\x1b[1;2A", {UNKNOWN}},
+        {"shift_up_rxvt", "\x1b[a", {UNKNOWN}},
+        {"ctrl_alt_up", "\x1b[1;7A", {UNKNOWN}},
+        {"alt_ctrl_up_rxvt", "\x1b\x1b[1;5A", {UNKNOWN}},
+        {"alt_ctrl_down_rxvt", "\x1b\x1bOb", {UNKNOWN}},
+        {"meta_up", "\x1b[1;9A", {UNKNOWN}},
+
+        // function keys
+        {"f1_ss3", "\x1bOP", {X(F1)}},
+        {"f2_ss3", "\x1bOQ", {X(60)}},
+        {"f3_ss3", "\x1bOR", {X(61)}},
+        {"f4_ss3", "\x1bOS", {X(62)}},
+        {"f1_vt", "\x1b[11~", {X(F1)}},
+        {"f2_vt", "\x1b[12~", {X(60)}},
+        {"f3_vt", "\x1b[13~", {X(61)}},
+        {"f4_vt", "\x1b[14~", {X(62)}},
+        {"f5", "\x1b[15~", {X(63)}},
+        {"f6", "\x1b[17~", {X(64)}},
+        {"f7", "\x1b[18~", {X(65)}},
+        {"f8", "\x1b[19~", {X(66)}},
+        {"f9", "\x1b[20~", {X(67)}},
+        {"f10", "\x1b[21~", {X(68)}},
+        {"f11", "\x1b[23~", {X(F11)}},
+        {"f12", "\x1b[24~", {X(F12)}},
+        {"f1_linux", "\x1b[[A", {X(F1)}},
+        {"f5_linux", "\x1b[[E", {X(63)}},
+        {"linux_other_final", "\x1b[[Z", {UNKNOWN}},
+        {"shift_f1_xterm", "\x1b[1;2P", {X(F1)}},
+        {"ctrl_f5", "\x1b[15;5~", {X(63)}},
+        {"alt_f12", "\x1b[24;3~", {X(F12)}},
+        {"shift_f1_old_xterm", "\x1bO2P", {X(F1)}},
+        {"alt_f1_rxvt", "\x1b\x1bOP", {X(F1)}},
+        {"f13_and_beyond", "\x1b[25~", {UNKNOWN}},
+
+        // editing and cursor keys, whatever their modifiers
+        {"home_csi", "\x1b[H", {X(HOME)}},
+        {"home_ss3", "\x1bOH", {X(HOME)}},
+        {"home_vt", "\x1b[1~", {X(HOME)}},
+        {"home_rxvt", "\x1b[7~", {X(HOME)}},
+        {"end_csi", "\x1b[F", {X(END)}},
+        {"end_ss3", "\x1bOF", {X(END)}},
+        {"end_vt", "\x1b[4~", {X(END)}},
+        {"end_rxvt", "\x1b[8~", {X(END)}},
+        {"pgup", "\x1b[5~", {X(PGUP)}},
+        {"pgdn", "\x1b[6~", {X(PGDN)}},
+        {"insert", "\x1b[2~", {X(INSERT)}},
+        {"delete", "\x1b[3~", {X(DELETE)}},
+        {"right_csi", "\x1b[C", {X(RIGHT)}},
+        {"left_csi", "\x1b[D", {X(LEFT)}},
+        {"right_ss3", "\x1bOC", {X(RIGHT)}},
+        {"left_ss3", "\x1bOD", {X(LEFT)}},
+        {"ctrl_right", "\x1b[1;5C", {X(RIGHT)}},
+        {"alt_left", "\x1b[1;3D", {X(LEFT)}},
+        {"ctrl_right_rxvt", "\x1bOc", {X(RIGHT)}},
+        {"shift_left_rxvt", "\x1b[d", {X(LEFT)}},
+        {"alt_right_rxvt", "\x1b\x1b[C", {X(RIGHT)}},
+        {"ctrl_shift_home", "\x1b[1;6H", {X(HOME)}},
+        {"ctrl_delete", "\x1b[3;5~", {X(DELETE)}},
+        {"ctrl_pgup_rxvt", "\x1b[5^", {X(PGUP)}},
+        {"shift_insert_rxvt", "\x1b[2$", {X(INSERT)}},
+        {"shift_home_rxvt_then_key", "\x1b[7$x", {X(HOME), K('x')}},
+        {"ctrl_shift_delete_rxvt", "\x1b[3@", {X(DELETE)}},
+
+        // sequences no key is known for
+        {"shift_tab", "\x1b[Z", {UNKNOWN}},
+        {"keypad_5", "\x1b[E", {UNKNOWN}},
+        {"tilde_without_number", "\x1b[~", {UNKNOWN}},
+        {"paste_start", "\x1b[200~", {UNKNOWN}},
+        {"device_attributes", "\x1b[?1;2c", {UNKNOWN}},
+        {"focus_in", "\x1b[I", {UNKNOWN}},
+        {"intermediate", "\x1b[1 q", {UNKNOWN}},
+        {"colon_parameters", "\x1b[1:5A", {UNKNOWN}},
+        {"keypad_enter_ss3", "\x1bOM", {UNKNOWN}},
+        {"keypad_1_ss3", "\x1bOq", {UNKNOWN}},
+        {"ss3_space", "\x1bO ", {UNKNOWN}},
+        {"huge_number", "\x1b[99999999999999~", {UNKNOWN}},
+        {"mouse_x10", "\x1b[M !!", {UNKNOWN}},
+        {"mouse_x10_raw_control_bytes", "\x1b[M\x03\x1b[", {UNKNOWN}},
+        {"mouse_x10_high_bytes", "\x1b[M\xff\xc3\xa4", {UNKNOWN}},
+        {"mouse_sgr_press", "\x1b[<0;10;5M", {UNKNOWN}},
+        {"mouse_sgr_release", "\x1b[<0;10;5m", {UNKNOWN}},
+        {"mouse_urxvt", "\x1b[32;10;5M", {UNKNOWN}},
+        {"over_long_csi", "\x1b[" + repeat('1', 100) + "A", {UNKNOWN}},
+        {"over_long_csi_then_key", "\x1b[" + repeat(';', 40) + "5Ax", {UNKNOWN, K('x')}},
+        {"long_csi_within_limit", "\x1b[" + repeat('0', 30) + "1A", {X(UP)}},
+
+        // a sequence cut short by another byte
+        {"csi_cut_by_esc", "\x1b[1;\x1b[A", {UNKNOWN, X(UP)}},
+        {"csi_cut_by_control", "\x1b[1\r", {UNKNOWN, K(13)}},
+        {"csi_cut_by_utf8", "\x1b[1\xc3\xa4", {UNKNOWN, NON_ASCII}},
+        {"over_long_csi_cut_by_control", "\x1b[" + repeat('1', 50) + "\rx", {UNKNOWN, K(13), K('x')}},
+
+        // ESC on its own and doubled
+        {"lone_esc", "\x1b", {ESC}, true},
+        {"esc_esc", "\x1b\x1b", {ESC, ESC}, true},
+        {"esc_esc_letter", "\x1b\x1bx", {ESC, X(ALT_X)}},
+        {"esc_esc_esc_up", "\x1b\x1b\x1b[A", {ESC, X(ALT_UP)}},
+        {"esc_then_alt_o", "\x1b\x1bO", {ESC, X(ALT_O)}, true},
+        {"esc_then_alt_bracket", "\x1b\x1b[", {ESC, UNKNOWN}, true},
+        {"esc_esc_o_control", "\x1b\x1bO\r", {ESC, X(ALT_O), K(13)}},
+
+        // incomplete sequences once the wait is over
+        {"csi_incomplete", "\x1b[1;", {UNKNOWN}, true},
+        {"csi_only_introducer", "\x1b[", {UNKNOWN}, true},
+        {"ss3_numbers_incomplete", "\x1bO5", {UNKNOWN}, true},
+        {"alt_csi_incomplete", "\x1b\x1b[1;", {UNKNOWN}, true},
+        {"mouse_x10_incomplete", "\x1b[M!", {UNKNOWN}, true},
+        {"linux_fkey_incomplete", "\x1b[[", {UNKNOWN}, true},
+
+        // UTF-8
+        {"umlaut", "\xc3\xa4", {NON_ASCII}},
+        {"sharp_s_then_letter", "\xc3\x9f" "b", {NON_ASCII, K('b')}},
+        {"euro", "\xe2\x82\xac", {NON_ASCII}},
+        {"emoji", "\xf0\x9f\x98\x80", {NON_ASCII}},
+        {"stray_continuation", "\x80", {NON_ASCII}},
+        {"byte_ff", "\xff", {NON_ASCII}},
+        {"overlong_slash", "\xc0\xaf", {NON_ASCII, NON_ASCII}},
+        {"broken_sequence", "\xe2\x82x", {NON_ASCII, NON_ASCII, K('x')}},
+        {"surrogate", "\xed\xa0\x80", {NON_ASCII, NON_ASCII, NON_ASCII}},
+        {"beyond_unicode", "\xf4\x90\x80\x80", {NON_ASCII, NON_ASCII, NON_ASCII, NON_ASCII}},
+        {"lead_then_esc", "\xc3\x1b" "e", {NON_ASCII, X(ALT_E)}},
+        {"truncated_utf8", "\xe2\x82", {NON_ASCII, NON_ASCII}, true},
+        {"latin1_umlaut_alone", "\xe4", {NON_ASCII}, true},
+    };
+    return table;
+}
+
+class Table : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Table, GivesItsEvents) {
+    const Case& c = GetParam();
+    EXPECT_EQ(decode(c.bytes), c.events);
+}
+
+TEST_P(Table, CompleteWithoutWaitUnlessIncomplete) {
+    const Case& c = GetParam();
+    Events now = decode_now(c.bytes);
+    if (c.needs_wait) {
+        EXPECT_NE(now, c.events);
+    } else {
+        EXPECT_EQ(now, c.events);
+    }
+}
+
+// Bytes that trickle in one by one, each within the wait, are the same key.
+TEST_P(Table, SplitReadsWithinTheWait) {
+    const Case& c = GetParam();
+    for (int step : {0, 1, WAIT - 1}) {
+        Keys k;
+        Events got;
+        std::uint64_t t = 5000;
+        for (char b : c.bytes) {
+            k.feed(std::string(1, b), t);
+            got = got + k.take(t);
+            t += step;
+        }
+        got = got + k.take(t - step + WAIT);
+        EXPECT_EQ(got, c.events) << "bytes " << step << " ms apart";
+    }
+}
+
+std::string case_name(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoder, Table, ::testing::ValuesIn(cases()), case_name);
+
+TEST(KeyDecoder, AltLettersFollowTheQwertyRows) {
+    const struct {
+        const char* row;
+        int first;
+    } rows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
+    for (const auto& r : rows) {
+        for (int i = 0; r.row[i]; ++i) {
+            char lower = r.row[i];
+            char upper = char(lower - 'a' + 'A');
+            EXPECT_EQ(decode(std::string("\x1b") + lower), Events{X(r.first + i)}) << lower;
+            EXPECT_EQ(decode(std::string("\x1b") + upper), Events{X(r.first + i)}) << upper;
+        }
+    }
+}
+
+TEST(KeyDecoder, AltDigitsRunFrom120ToAlt0At129) {
+    for (char d = '1'; d <= '9'; ++d) EXPECT_EQ(decode(std::string("\x1b") + d), Events{X(120 + (d - '1'))}) << d;
+    EXPECT_EQ(decode("\x1b" "0"), Events{X(129)});
+}
+
+TEST(KeyDecoder, EveryPlainPrintableIsItsOwnCode) {
+    for (int c = 0x20; c < 0x7F; ++c) EXPECT_EQ(decode(std::string(1, char(c))), Events{K(c)}) << c;
+}
+
+// Everything a terminal sends for a key must come out as that one key:
+// cutting the sequence anywhere by the timeout must not turn its head
+// into typed letters or digits either.
+TEST(KeyDecoder, SequencesNeverLeakCharacters) {
+    const char* sequences[] = {
+        "\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS", "\x1b[11~", "\x1b[15~", "\x1b[17~", "\x1b[21~",
+        "\x1b[23~", "\x1b[24~", "\x1b[H", "\x1b[F", "\x1b[1~", "\x1b[4~", "\x1b[5~", "\x1b[6~",
+        "\x1b[C", "\x1b[D", "\x1b[1;5C", "\x1b[1;5A", "\x1b[1;3B", "\x1b\x1b[A", "\x1b\x1b[1;2B",
+        "\x1b[<0;12;7M", "\x1b[<64;3;3m", "\x1b[M !!", "\x1b[?62;c", "\x1b[[B", "\x1bO5A",
+        "\x1b[12;40R", "\x1b[999;999;999z",
+    };
+    for (const char* s : sequences) {
+        std::string seq = s;
+        Events all = decode(seq);
+        ASSERT_EQ(all.size(), 1u) << seq.substr(1);
+        EXPECT_EQ(all[0].code, 0) << seq.substr(1);
+        for (std::size_t cut = 1; cut < seq.size(); ++cut) {
+            for (const Ev& e : decode(seq.substr(0, cut)))
+                EXPECT_TRUE(e.code == 0 || e.code == 27) << seq.substr(1, cut - 1) << " gave " << e;
+        }
+    }
+}
+
+TEST(KeyDecoder, BurstOfAllCasesComesOutInOrder) {
+    std::string burst;
+    Events expected;
+    for (const Case& c : cases()) {
+        if (c.needs_wait) continue;
+        burst += c.bytes;
+        expected = expected + c.events;
+    }
+    EXPECT_EQ(decode_now(burst), expected);
+}
+
+TEST(KeyDecoder, BurstOfTypedKeys) {
+    std::string typed = "e\x1b" "e\x1b[A\x1b[1;5Bx\x03\x1bOP\x7f\x1a" "1";
+    EXPECT_EQ(decode_now(typed), (Events{K('e'), X(18), X(72), X(145), K('x'), QUIT, X(59), K(8), SUSPEND, K('1')}));
+}
+
+TEST(KeyDecoder, OneEventPerNext) {
+    Keys k;
+    k.feed("ab\x1b[A", 0);
+    KeyEvent e;
+    ASSERT_TRUE(k.d.next(e, 0));
+    EXPECT_EQ(e.key.code, 'a');
+    EXPECT_EQ(k.d.space(), KeyDecoder::CAPACITY - 4);
+    ASSERT_TRUE(k.d.next(e, 0));
+    EXPECT_EQ(e.key.code, 'b');
+    ASSERT_TRUE(k.d.next(e, 0));
+    EXPECT_EQ(e.key.code, 0);
+    EXPECT_EQ(e.key.scan, 72);
+    EXPECT_FALSE(k.d.next(e, 0));
+    EXPECT_EQ(k.d.space(), KeyDecoder::CAPACITY);
+}
+
+// ---- timing -------------------------------------------------------------------
+
+TEST(KeyDecoderTiming, LoneEscWaitsItsTime) {
+    Keys k;
+    k.feed("\x1b", 1000);
+    EXPECT_EQ(k.d.wait_ms(1000), WAIT);
+    EXPECT_EQ(k.take(1000), Events{});
+    EXPECT_EQ(k.d.wait_ms(1010), WAIT - 10);
+    EXPECT_EQ(k.take(1000 + WAIT - 1), Events{});
+    EXPECT_EQ(k.d.wait_ms(1000 + WAIT - 1), 1);
+    EXPECT_EQ(k.d.wait_ms(1000 + WAIT), 0);
+    EXPECT_EQ(k.d.wait_ms(1000 + 10 * WAIT), 0);
+    EXPECT_EQ(k.take(1000 + WAIT), Events{ESC});
+    EXPECT_EQ(k.d.wait_ms(1000 + WAIT), -1);
+}
+
+TEST(KeyDecoderTiming, WaitMsReportsWhatIsPending) {
+    Keys k;
+    EXPECT_EQ(k.d.wait_ms(0), -1);
+    k.feed("a", 0);
+    EXPECT_EQ(k.d.wait_ms(0), 0);  // complete: take it now
+    k.take(0);
+    EXPECT_EQ(k.d.wait_ms(0), -1);
+    k.feed("\x1b[1;", 100);
+    EXPECT_EQ(k.d.wait_ms(110), WAIT - 10);
+    const std::uint64_t again = 100 + WAIT - 5;
+    k.feed("5", again);  // the wait starts again with every byte
+    EXPECT_EQ(k.d.wait_ms(again), WAIT);
+    k.feed("A", again + WAIT - 5);
+    EXPECT_EQ(k.d.wait_ms(again + WAIT - 5), 0);
+    EXPECT_EQ(k.take(again + WAIT - 5), Events{X(141)});
+    EXPECT_EQ(k.d.wait_ms(again + WAIT - 5), -1);
+}
+
+TEST(KeyDecoderTiming, WaitMsZeroWhenAKeyPrecedesAnIncompleteOne) {
+    Keys k;
+    k.feed("x\x1b", 0);
+    EXPECT_EQ(k.d.wait_ms(0), 0);
+    EXPECT_EQ(k.take(0), Events{K('x')});
+    EXPECT_EQ(k.d.wait_ms(0), WAIT);
+}
+
+TEST(KeyDecoderTiming, EscThenLetterWithinTheWaitIsAlt) {
+    Keys k;
+    k.feed("\x1b", 0);
+    EXPECT_EQ(k.take(WAIT - 1), Events{});
+    k.feed("e", WAIT - 1);
+    EXPECT_EQ(k.take(WAIT - 1), Events{X(18)});
+}
+
+TEST(KeyDecoderTiming, EscThenLetterAfterTheWaitIsTwoKeys) {
+    Keys k;
+    k.feed("\x1b", 0);
+    EXPECT_EQ(k.take(WAIT), Events{ESC});
+    k.feed("e", WAIT + 5);
+    EXPECT_EQ(k.take(WAIT + 5), Events{K('e')});
+}
+
+// The caller may feed the late byte before asking for the ESC: the gap
+// still separates them.
+TEST(KeyDecoderTiming, GapSeparatesKeysEvenWhenNotAskedInBetween) {
+    Keys k;
+    k.feed("\x1b", 0);
+    k.feed("e", WAIT);
+    EXPECT_EQ(k.take(WAIT), (Events{ESC, K('e')}));
+
+    Keys seq;
+    seq.feed("\x1b[1;", 0);
+    seq.feed("5A", 100);
+    EXPECT_EQ(seq.take(100), (Events{UNKNOWN, K('5'), K('A')}));
+
+    Keys several;  // two gaps before anything is asked for
+    several.feed("\x1b", 0);
+    several.feed("\x1b", 30);
+    several.feed("\x1b", 60);
+    several.feed("[A", 61);
+    EXPECT_EQ(several.take(61), (Events{ESC, ESC, X(72)}));
+}
+
+TEST(KeyDecoderTiming, SplitSequenceWithinTheWaitIsOneKey) {
+    Keys k;
+    const int step = WAIT - 1;  // each piece just inside the wait
+    k.feed("\x1b", 0);
+    k.feed("[1", step);
+    k.feed(";5", 2 * step);
+    EXPECT_EQ(k.take(3 * step), Events{});
+    k.feed("A", 3 * step);
+    EXPECT_EQ(k.take(3 * step), Events{X(141)});
+}
+
+TEST(KeyDecoderTiming, IncompleteSequenceTimesOutAsOneUnknownKey) {
+    Keys k;
+    k.feed("\x1b[1;", 0);
+    EXPECT_EQ(k.take(WAIT - 1), Events{});
+    EXPECT_EQ(k.take(WAIT), Events{UNKNOWN});
+    k.feed("A", 200);  // a new key now, typed on its own
+    EXPECT_EQ(k.take(200), Events{K('A')});
+}
+
+TEST(KeyDecoderTiming, EscEscTimesOutAsTwoEscs) {
+    Keys k;
+    k.feed("\x1b\x1b", 0);
+    EXPECT_EQ(k.take(10), Events{});
+    EXPECT_EQ(k.d.wait_ms(10), WAIT - 10);
+    EXPECT_EQ(k.take(WAIT), (Events{ESC, ESC}));
+}
+
+TEST(KeyDecoderTiming, OverLongCsiEndsAtAGap) {
+    Keys k;
+    k.feed("\x1b[" + repeat('1', 40), 0);
+    EXPECT_EQ(k.take(0), Events{UNKNOWN});
+    k.feed("22", 10);  // still the same sequence: dropped
+    EXPECT_EQ(k.take(10), Events{});
+    EXPECT_EQ(k.d.wait_ms(10), -1);
+    k.feed("3", 100);  // after the wait: typed anew
+    EXPECT_EQ(k.take(100), Events{K('3')});
+}
+
+TEST(KeyDecoderTiming, ClockGoingBackDoesNotTimeOut) {
+    Keys k;
+    k.feed("\x1b", 1000);
+    EXPECT_EQ(k.take(500), Events{});
+    EXPECT_EQ(k.d.wait_ms(500), WAIT);
+    EXPECT_EQ(k.take(1000 + WAIT), Events{ESC});
+}
+
+// ---- buffer -------------------------------------------------------------------
+
+TEST(KeyDecoderBuffer, FeedTakesNoMoreThanSpace) {
+    Keys k;
+    std::string many = repeat('a', KeyDecoder::CAPACITY + 100);
+    k.feed(many, 0);
+    EXPECT_EQ(k.d.space(), 0u);
+    k.feed("b", 0);  // no room: dropped
+    Events got = k.take(0);
+    EXPECT_EQ(got, Events(KeyDecoder::CAPACITY, K('a')));
+    EXPECT_EQ(k.d.space(), KeyDecoder::CAPACITY);
+}
+
+TEST(KeyDecoderBuffer, PartialFeedWhenNearlyFull) {
+    Keys k;
+    k.feed(repeat('a', KeyDecoder::CAPACITY - 2), 0);
+    EXPECT_EQ(k.d.space(), 2u);
+    k.feed("xyz", 0);
+    EXPECT_EQ(k.d.space(), 0u);
+    Events got = k.take(0);
+    ASSERT_EQ(got.size(), KeyDecoder::CAPACITY);
+    EXPECT_EQ(got[got.size() - 2], K('x'));
+    EXPECT_EQ(got.back(), K('y'));
+}
+
+TEST(KeyDecoderBuffer, FullBufferEndingInEscStillWaits) {
+    Keys k;
+    k.feed(repeat('a', KeyDecoder::CAPACITY - 1) + "\x1b", 0);
+    EXPECT_EQ(k.take(0).size(), KeyDecoder::CAPACITY - 1);
+    EXPECT_EQ(k.d.space(), KeyDecoder::CAPACITY - 1);
+    k.feed("[B", 5);
+    EXPECT_EQ(k.take(5), Events{X(80)});
+}
+
+// A buffer filled by one endless CSI must not jam: it is reported and its
+// rest dropped, so room comes back.
+TEST(KeyDecoderBuffer, FullOfOneCsiDoesNotJam) {
+    Keys k;
+    k.feed("\x1b[" + repeat('1', KeyDecoder::CAPACITY), 0);
+    EXPECT_EQ(k.d.space(), 0u);
+    EXPECT_EQ(k.take(0), Events{UNKNOWN});
+    EXPECT_EQ(k.d.space(), KeyDecoder::CAPACITY);
+    k.feed("1;5A", 1);
+    k.feed("b", 2);
+    EXPECT_EQ(k.take(2), Events{K('b')});
+}
+
+TEST(KeyDecoderBuffer, SequencesAcrossTheRingEdge) {
+    for (std::size_t fill = KeyDecoder::CAPACITY - 8; fill < KeyDecoder::CAPACITY; ++fill) {
+        Keys k;
+        k.feed(repeat('a', fill), 0);
+        k.take(0);
+        k.feed("\x1b[1;5A\xe2\x82\xac\x1b\x1b[B", 1);
+        EXPECT_EQ(k.take(1), (Events{X(141), NON_ASCII, X(160)})) << fill;
+        k.feed("\x1b", 2);
+        k.feed("[", 2 + WAIT);  // a gap mark near the edge
+        EXPECT_EQ(k.take(2 + WAIT), (Events{ESC, K('[')})) << fill;
+    }
+}
+
+TEST(KeyDecoderBuffer, EmptyFeedChangesNothing) {
+    Keys k;
+    k.feed("\x1b", 0);
+    k.feed("", 20);  // no byte arrived: the wait still counts from 0
+    EXPECT_EQ(k.d.wait_ms(20), WAIT - 20);
+    EXPECT_EQ(k.take(WAIT), Events{ESC});
+}
+
+}  // namespace

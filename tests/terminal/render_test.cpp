@@ -1,0 +1,391 @@
+#include "shell/terminal/render.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "shell/terminal/ansi.h"
+#include "shell/terminal/glyphs.h"
+#include "shell/terminal/out.h"
+#include "tests/terminal/emulator.h"
+
+namespace {
+
+using shell::Cell;
+using shell::Screen;
+using shell::term::ColourMode;
+using shell::term::Renderer;
+using term_test::Emulator;
+
+const std::string SYNC_ON = "\x1b[?2026h", SYNC_OFF = "\x1b[?2026l";
+
+std::string synced(const std::string& body) { return body.empty() ? "" : SYNC_ON + body + SYNC_OFF; }
+
+std::string frame(Renderer& r, const Screen& s) {
+    static std::vector<char> buf(Renderer::FRAME_MAX);
+    return std::string(buf.data(), r.frame(s, buf.data(), buf.size()));
+}
+
+std::string leave(Renderer& r, const Screen& s) {
+    static std::vector<char> buf(Renderer::FRAME_MAX);
+    return std::string(buf.data(), r.leave(s, buf.data(), buf.size()));
+}
+
+Screen hidden_cursor() {
+    Screen s;
+    s.cursor_visible = false;
+    return s;
+}
+
+// The first frame on a blank screen: the terminal is cleared in the
+// console's black, which is all there is to it.
+const std::string BLANK_REPAINT = synced("\x1b[?25l\x1b[0;40m\x1b[2J");
+
+TEST(RenderFirstFrame, ClearedInTheCommonBackground) {
+    Renderer r;
+    const Screen s = hidden_cursor();
+    EXPECT_EQ(frame(r, s), BLANK_REPAINT);
+    EXPECT_EQ(frame(r, s), "") << "nothing changed, nothing sent";
+}
+
+TEST(RenderFirstFrame, InvalidateRepaintsEverything) {
+    Renderer r;
+    Screen s = hidden_cursor();
+    frame(r, s);
+    r.invalidate();
+    EXPECT_EQ(frame(r, s), BLANK_REPAINT);
+    for (int x = 1; x <= shell::COLS; ++x) s.at(x, 2).bg = shell::LIGHTGRAY;
+    for (int y = 3; y <= shell::ROWS; ++y)
+        for (int x = 1; x <= shell::COLS; ++x) s.at(x, y).bg = shell::LIGHTGRAY;
+    r.invalidate();
+    EXPECT_EQ(frame(r, s), synced("\x1b[?25l\x1b[0;47m\x1b[2J\x1b[H\x1b[40m\x1b[K"))
+        << "grey is the common colour, the one black row is erased by EL";
+}
+
+// A larger terminal is cleared in its default colours, so only 80 x 25 of
+// it is painted: every row erased by ECH, which stops at column 80.
+TEST(RenderFirstFrame, LargerTerminalKeepsTheRestPlain) {
+    Renderer r;
+    r.resize(100, 30);
+    Screen s = hidden_cursor();
+    std::string rows = "\x1b[H\x1b[40m\x1b[80X";
+    for (int y = 2; y <= shell::ROWS; ++y) rows += "\n\x1b[80X";
+    const std::string bytes = frame(r, s);
+    EXPECT_EQ(bytes, synced("\x1b[?25l\x1b[0m\x1b[2J" + rows));
+    Emulator e(true, 100, 30);
+    e.feed(bytes);
+    EXPECT_EQ(term_test::mismatch(s, e, true), "");
+    EXPECT_EQ(e.at(81, 1).bg, -1);
+    EXPECT_EQ(e.at(1, 26).bg, -1);
+    EXPECT_EQ(e.at(100, 30).bg, -1);
+}
+
+// A new screen costs less cleared and drawn than changed cell by cell.
+TEST(RenderFirstFrame, NewScreenRepaintedWhereThatIsCheaper) {
+    Renderer r;
+    Screen s = hidden_cursor();
+    for (int y = 1; y <= shell::ROWS; ++y)
+        for (int x = 1; x <= shell::COLS; ++x) s.at(x, y).ch = U'x';
+    frame(r, s);
+    for (int y = 1; y <= shell::ROWS; ++y)
+        for (int x = 1; x <= shell::COLS; ++x) s.at(x, y) = {U' ', shell::BLACK, shell::LIGHTGRAY};
+    s.at(2, 2).ch = U'o';
+    EXPECT_EQ(frame(r, s), synced("\x1b[0;47m\x1b[2J\x1b[2;2H\x1b[30mo"));
+    s.at(3, 2).ch = U'k';
+    EXPECT_EQ(frame(r, s), synced("k")) << "the repaint's picture of the terminal is kept";
+}
+
+struct Put {
+    int x, y;
+    char32_t ch;
+    int fg = shell::LIGHTGRAY, bg = shell::BLACK;
+};
+
+struct Step {
+    const char* what;
+    std::vector<Put> puts;
+    std::string body;  // between the sync brackets; empty: no bytes at all
+};
+
+// One sequence of changes after the blank first frame, which leaves the
+// cursor where it was (unknown), background black, foreground not yet set.
+const Step STEPS[] = {
+    {"far away: CUP, foreground set", {{10, 5, U'A'}}, "\x1b[5;10H\x1b[37mA"},
+    {"one unchanged blank between: rewritten", {{12, 5, U'B'}}, " B"},
+    {"17 cells on: CUF", {{30, 5, U'C'}}, "\x1b[17CC"},
+    {"start of the next row: CR LF", {{1, 6, U'D'}}, "\r\nD"},
+    {"three down, three right: CUP is shorter", {{5, 9, U'E'}}, "\x1b[9;5HE"},
+    {"one up: RI", {{6, 8, U'F'}}, "\x1bMF"},
+    {"four back: CUB", {{3, 8, U'G'}}, "\x1b[4DG"},
+    {"foreground only", {{4, 8, U'H', shell::GREEN}}, "\x1b[32mH"},
+    {"background only", {{5, 8, U'I', shell::GREEN, shell::LIGHTGRAY}}, "\x1b[47mI"},
+    {"both, bright foreground", {{6, 8, U'J', shell::YELLOW, shell::BLUE}}, "\x1b[93;44mJ"},
+    {"bright background", {{7, 8, U'M', shell::LIGHTRED, shell::LIGHTBLUE}}, "\x1b[91;104mM"},
+    {"same content again", {{7, 8, U'M', shell::LIGHTRED, shell::LIGHTBLUE}}, ""},
+    {"a blank in another foreground", {{20, 20, U' ', shell::RED}}, ""},
+    {"last column", {{80, 3, U'K'}}, "\x1b[3;80H\x1b[37;40mK"},
+    {"after the last column the position is unknown", {{1, 4, U'L'}}, "\x1b[4HL"},
+    {"two runs, the gap in another colour is skipped",
+     {{20, 10, U'p'}, {21, 10, U'x', shell::RED}, {22, 10, U'x', shell::RED}},
+     "\x1b[10;20Hp\x1b[31mxx"},
+    {"two runs: the cheaper to get to first", {{20, 10, U'q'}, {23, 10, U'q'}}, "\x1b[37mq\x1b[4Dq"},
+    {"past cells in another colour: CUF", {{27, 10, U'r'}}, "\x1b[6Cr"},
+    {"a short gap in the same colours is rewritten", {{30, 10, U's'}}, "  s"},
+    {"one back by BS, two down by line feeds", {{30, 12, U'z'}, {31, 12, U'z'}, {32, 12, U'z'}, {33, 12, U'z'},
+                                    {34, 12, U'z'}, {35, 12, U'z'}}, "\b\n\nzzzzzz"},
+    {"a long blank run up to the end of the row: EL", {{30, 12, U' '}, {31, 12, U' '}, {32, 12, U' '}, {33, 12, U' '}, {34, 12, U' '},
+          {35, 12, U' '}}, "\x1b[6D\x1b[K"},
+    {"three blanks are written", {{40, 12, U'y'}, {41, 12, U'y'}, {42, 12, U'y'}}, "\x1b[10Cyyy"},
+    {"", {{40, 12, U' '}, {41, 12, U' '}, {42, 12, U' '}}, "\b\b\b   "},
+    {"down 2 by line feeds", {{43, 14, U's'}}, "\n\ns"},
+    {"several rows in one frame", {{1, 1, U'a'}, {1, 2, U'b'}, {80, 25, U'c'}},
+     "\x1b[Ha\r\nb\x1b[25;80Hc"},
+    {"", {{70, 20, U'd'}}, "\x1b[20;70Hd"},
+    {"far back in the row: CHA", {{5, 20, U'f'}}, "\x1b[5Gf"},
+    {"far up to a low row: VPA", {{6, 3, U'g'}}, "\x1b[3dg"},
+};
+
+TEST(RenderBytes, MotionColourAndRunsInOneSequence) {
+    Renderer r;
+    Screen s = hidden_cursor();
+    frame(r, s);
+    for (const Step& step : STEPS) {
+        for (const Put& p : step.puts) s.at(p.x, p.y) = {p.ch, static_cast<std::uint8_t>(p.fg), static_cast<std::uint8_t>(p.bg)};
+        EXPECT_EQ(frame(r, s), synced(step.body)) << step.what;
+    }
+}
+
+TEST(RenderBytes, CursorShownWhereTheConsoleHasIt) {
+    Renderer r;
+    Screen s = hidden_cursor();
+    frame(r, s);
+    s.cursor_visible = true;
+    s.cursor_x = 1;
+    s.cursor_y = 12;
+    EXPECT_EQ(frame(r, s), synced("\x1b[12H\x1b[?25h"));
+    EXPECT_EQ(frame(r, s), "");
+    s.at(5, 3).ch = U'x';
+    EXPECT_EQ(frame(r, s), synced("\x1b[3;5H\x1b[37mx\r\x1b[9B")) << "CUP costs as much: relative wins the tie";
+    s.cursor_visible = false;
+    EXPECT_EQ(frame(r, s), synced("\x1b[?25l"));
+}
+
+TEST(RenderBytes, LeaveResetsColoursAndShowsTheCursor) {
+    Renderer r;
+    Screen s = hidden_cursor();
+    frame(r, s);
+    s.cursor_x = 1;
+    s.cursor_y = 12;
+    s.at(13, 9) = {U'M', shell::LIGHTGRAY, shell::BLACK};
+    EXPECT_EQ(leave(r, s), synced("\x1b[9;13H\x1b[37mM\x1b[0m\x1b[12H\x1b[?25h"));
+}
+
+TEST(RenderBytes, TrueColourUsesTheClassicPalette) {
+    Renderer r(ColourMode::TRUECOLOR);
+    Screen s = hidden_cursor();
+    std::string first = frame(r, s);
+    EXPECT_EQ(first, synced("\x1b[?25l\x1b[0;48;2;0;0;0m\x1b[2J"));
+    s.at(1, 1) = {U'A', shell::BROWN, shell::BLACK};
+    EXPECT_EQ(frame(r, s), synced("\x1b[H\x1b[38;2;170;85;0mA"));
+    s.at(2, 1) = {U'B', shell::LIGHTBLUE, shell::WHITE};
+    EXPECT_EQ(frame(r, s), synced("\x1b[38;2;85;85;255;48;2;255;255;255mB"));
+}
+
+struct GlyphCase {
+    const char32_t* text;
+    bool utf8;
+    const char* bytes;
+};
+
+const GlyphCase GLYPHS[] = {
+    {U"ä─│┌█▀↑↓→←ßµ½Ü", false, "a-|+##^v><su/U"},
+    {U"┴┬┼├┤└┘┐", false, "++++++++"},
+    {U"Ub=", false, "Ub="},
+    {U"ä─█", true, "\xc3\xa4\xe2\x94\x80\xe2\x96\x88"},
+    {U"\u0007\u009b", true, "??"},
+};
+
+// The test process keeps the C locale: its character set is ASCII, so
+// without UTF-8 everything beyond ASCII takes its stand-in.
+TEST(RenderGlyphs, LocaleStandInsKeepOneByteACell) {
+    for (const GlyphCase& g : GLYPHS) {
+        Renderer r(ColourMode::ANSI16, g.utf8);
+        Screen s = hidden_cursor();
+        frame(r, s);
+        int x = 1;
+        for (const char32_t* c = g.text; *c; ++c) s.at(x++, 1) = {*c, shell::LIGHTGRAY, shell::BLACK};
+        EXPECT_EQ(frame(r, s), synced(std::string("\x1b[H\x1b[37m") + g.bytes)) << g.bytes;
+    }
+}
+
+// Random changes, applied to a small terminal: afterwards it must show
+// exactly the console's screen, whatever the renderer chose.
+class RenderProperty : public ::testing::TestWithParam<std::tuple<ColourMode, bool>> {
+protected:
+    std::mt19937 rng{12345};
+
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+
+    Cell random_cell() {
+        static const char32_t GLYPH_SET[] = U"     ab─│┌█ä↑ß";
+        char32_t ch = GLYPH_SET[pick(0, 13)];
+        return {ch, static_cast<std::uint8_t>(pick(0, 15)), static_cast<std::uint8_t>(pick(0, 3) ? shell::LIGHTGRAY : pick(0, 15))};
+    }
+
+    void change(Screen& s) {
+        switch (pick(0, 6)) {
+            case 6: {  // another screen altogether: a ground colour, some text
+                const auto ground = static_cast<std::uint8_t>(pick(0, 15));
+                for (int y = 1; y <= 25; ++y)
+                    for (int x = 1; x <= 80; ++x) s.at(x, y) = {U' ', 0, ground};
+                for (int k = pick(0, 20); k > 0; --k) {
+                    const int y = pick(1, 25), x0 = pick(1, 80), len = pick(1, 30);
+                    for (int x = x0; x < x0 + len && x <= 80; ++x) s.at(x, y) = random_cell();
+                }
+                break;
+            }
+            case 0:  // scattered cells
+                for (int k = pick(1, 30); k > 0; --k) s.at(pick(1, 80), pick(1, 25)) = random_cell();
+                break;
+            case 1: {  // a value field: a run in one colour, partly the same text
+                const int y = pick(1, 25), x = pick(1, 80), len = pick(1, 20);
+                const Cell c = random_cell();
+                for (int i = x; i < x + len && i <= 80; ++i)
+                    if (pick(0, 2)) s.at(i, y) = {pick(0, 1) ? c.ch : U' ', c.fg, c.bg};
+                break;
+            }
+            case 2: {  // a whole row
+                const int y = pick(1, 25);
+                for (int x = 1; x <= 80; ++x) s.at(x, y) = random_cell();
+                break;
+            }
+            case 3:  // the last column
+                for (int y = pick(1, 25); y <= 25; y += pick(1, 5)) s.at(80, y) = random_cell();
+                break;
+            case 4:  // the cursor
+                s.cursor_visible = pick(0, 1);
+                s.cursor_x = pick(1, 80);
+                s.cursor_y = pick(1, 25);
+                break;
+            default:  // a blank area
+                for (int y = pick(1, 25), h = pick(1, 5); h > 0 && y <= 25; --h, ++y)
+                    for (int x = pick(1, 40), w = pick(4, 40); w > 0 && x <= 80; --w, ++x)
+                        s.at(x, y) = {U' ', 0, static_cast<std::uint8_t>(pick(0, 1) ? 7 : 1)};
+        }
+    }
+
+    static void expect_shows(const Screen& s, const Emulator& e, bool utf8, int cols, int rows) {
+        ASSERT_EQ(term_test::mismatch(s, e, utf8), "");
+        for (int y = 1; y <= rows; ++y)
+            for (int x = y <= shell::ROWS ? shell::COLS + 1 : 1; x <= cols; ++x)
+                ASSERT_EQ(e.at(x, y).bg, -1) << "outside the screen at " << x << "," << y;
+        ASSERT_TRUE(e.faults.empty()) << e.faults.front();
+        ASSERT_FALSE(e.synced) << "frame left synchronized output on";
+        if (s.cursor_visible) {
+            ASSERT_TRUE(e.cursor_shown);
+            ASSERT_EQ(e.x, s.cursor_x);
+            ASSERT_EQ(e.y, s.cursor_y);
+            ASSERT_FALSE(e.pending_wrap);
+        } else {
+            ASSERT_FALSE(e.cursor_shown);
+        }
+    }
+};
+
+TEST_P(RenderProperty, TerminalShowsTheScreenAfterEveryFrame) {
+    const auto [mode, utf8] = GetParam();
+    for (int run = 0; run < 40; ++run) {
+        // Now and then a terminal larger than the screen.
+        const bool larger = run % 4 == 3;
+        const int cols = larger ? 83 : shell::COLS, rows = larger ? 27 : shell::ROWS;
+        Renderer r(mode, utf8);
+        r.resize(cols, rows);
+        Emulator e(utf8, cols, rows);
+        Screen s;
+        for (int step = 0; step < 60; ++step) {
+            change(s);
+            if (pick(0, 30) == 0) r.invalidate();
+            e.feed(frame(r, s));
+            expect_shows(s, e, utf8, cols, rows);
+        }
+        e.feed(leave(r, s));
+        ASSERT_EQ(term_test::mismatch(s, e, utf8), "");
+        EXPECT_TRUE(e.cursor_shown);
+        EXPECT_EQ(e.fg, -1);
+        EXPECT_EQ(e.bg, -1);
+        EXPECT_EQ(e.x, s.cursor_x);
+        EXPECT_EQ(e.y, s.cursor_y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RenderProperty,
+                         ::testing::Combine(::testing::Values(ColourMode::ANSI16, ColourMode::TRUECOLOR),
+                                            ::testing::Bool()));
+
+TEST(RenderBudget, FullRepaintOfTheWorstScreenFits) {
+    Renderer r(ColourMode::TRUECOLOR, true);
+    Screen s = hidden_cursor();
+    for (int y = 1; y <= 25; ++y)
+        for (int x = 1; x <= 80; ++x)
+            s.at(x, y) = {(x + y) % 2 ? U'█' : U'x', static_cast<std::uint8_t>((x + y) % 16),
+                          static_cast<std::uint8_t>((x * 7 + y) % 16)};
+    std::vector<char> buf(Renderer::FRAME_MAX);
+    const std::size_t n = r.frame(s, buf.data(), buf.size());
+    EXPECT_GT(n, 0u);
+    Emulator e;
+    e.feed(std::string(buf.data(), n));
+    EXPECT_EQ(term_test::mismatch(s, e, true), "");
+}
+
+}  // namespace
+
+namespace {
+
+using shell::term::Out;
+
+std::size_t emitted(void (*emit)(Out&)) {
+    Out count;
+    emit(count);
+    return count.size();
+}
+
+// What the renderer reckons a sequence costs is what it then sends.
+TEST(RenderCosts, ReckonedAsSent) {
+    for (int fy = 1; fy <= shell::ROWS; fy += 3)
+        for (int fx = 0; fx <= shell::COLS; ++fx)
+            for (int ty = 1; ty <= shell::ROWS; ++ty)
+                for (int tx = 1; tx <= shell::COLS; tx += 1 + (ty % 3)) {
+                    Out out;
+                    shell::term::move(out, fx, fy, tx, ty);
+                    ASSERT_EQ(out.size(), shell::term::move_cost(fx, fy, tx, ty))
+                        << fx << "," << fy << " to " << tx << "," << ty;
+                }
+    for (int y = 1; y <= shell::ROWS; ++y)
+        for (int x = 1; x <= shell::COLS; ++x) {
+            Out out;
+            shell::term::cup(out, x, y);
+            ASSERT_EQ(out.size(), shell::term::cup_cost(x, y));
+        }
+    for (ColourMode mode : {ColourMode::ANSI16, ColourMode::TRUECOLOR})
+        for (int fg = -1; fg < 16; ++fg)
+            for (int bg = -1; bg < 16; ++bg) {
+                Out out;
+                shell::term::sgr(out, mode, fg, bg);
+                ASSERT_EQ(out.size(), shell::term::sgr_cost(mode, fg, bg)) << fg << " on " << bg;
+            }
+    for (int n = 1; n <= shell::COLS; ++n) {
+        Out out;
+        shell::term::ech(out, n);
+        ASSERT_EQ(out.size(), shell::term::ech_cost(n));
+    }
+    EXPECT_EQ(emitted([](Out& o) { shell::term::el(o); }), shell::term::EL_COST);
+    for (char32_t c : std::u32string(U" a~ä½─█↑\u0007\u009b\U0001F600"))
+        for (bool utf8 : {true, false}) {
+            char buf[shell::term::GLYPH_MAX];
+            EXPECT_EQ(shell::term::encode_glyph(c, utf8, buf), shell::term::glyph_bytes(c, utf8));
+        }
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# The terminal backend on a real terminal. With each program: every way out
+# gives the terminal back and saves, and without a terminal nothing is drawn
+# or saved. With vardek, as the backend is the same in all three: a crash
+# saves nothing, suspend and resize repaint, a small window gets its notice,
+# a burst of keys is drawn once, a locale without UTF-8 keeps the columns.
+# Usage: terminal.sh PATH-TO-PROGRAM
+set -u
+. "$(dirname "$0")/lib.sh"
+
+INTRO="(Leertaste / Space)-Weiter im Programm"
+SMALL="Das Fenster ist zu klein: bitte mindestens 80 x 25 Zeichen."
+
+prog=$(readlink -f "$1")
+name=$(basename "$prog")
+# Per program: a text of its schematic screen alone, and a key that changes
+# a value with the text that shows then.
+#                   schematic text              key  shown after the key
+case $name in
+    vardek) set -- "Ausgangs-Impedanz"          e    "Re= 0.3900 Kohm" ;;
+    solmir) set -- "Mit e Festwiderst."         1    "270.0000 Kohm" ;;
+    tigrun) set -- "U Schalt (ein/aus)"         r    "1.100 Kohm" ;;
+    *) echo "terminal.sh: nothing known of $name" >&2; exit 2 ;;
+esac
+SCHEMATIC=$1 KEY=$2 KEY_SHOWN=$3
+
+tm_init
+cp "$prog" "./$name"
+
+# A fresh start on the schematic screen, no settings file.
+to_schematic() {
+    rm -f "$name.rem"
+    tm_run "$@" "./$name"
+    tm_wait_text "$INTRO"
+    tm_keys Space
+    tm_wait_text "$SCHEMATIC"
+}
+
+# The exit path was taken: exit screen with the cursor shown at column 1 of
+# row 12, the terminal as before, the values saved.
+expect_saved_exit() {
+    tm_expect_exit 0
+    tm_expect_stty_same
+    tm_check '[ -s "$name.rem" ]' "no settings written"
+    tm_check 'tm_lacks_text "$SCHEMATIC"' "the exit screen is not shown"
+    tm_check '[[ "$(tm_row 9)" == "            $name - "* ]]' "no credit line on row 9"
+    tm_check '[ "$(tm_cursor)" = "1 12 1" ]' "cursor $(tm_cursor), expected 1 12 shown"
+}
+
+TM_CASE="ESC, on the normal screen"
+to_schematic
+tm_check '[ "$(tm_tmux display -p -t "$(tm_target)" "#{alternate_on}")" = 0 ]' "drawn on the alternate screen"
+tm_keys "$KEY"
+tm_wait_text "$KEY_SHOWN"
+tm_keys Escape
+expect_saved_exit
+cp "$name.rem" esc.rem
+
+# Every other way out, after KEY too, saves what ESC saved.
+leave_by() {
+    TM_CASE=$1
+    to_schematic
+    tm_keys "$KEY"
+    tm_wait_text "$KEY_SHOWN"
+    eval "$2"
+    expect_saved_exit
+    tm_check 'cmp -s "$name.rem" esc.rem' "other values saved than by ESC"
+}
+leave_by SIGTERM 'tm_signal TERM'
+leave_by SIGHUP 'tm_signal HUP'
+leave_by SIGINT 'tm_signal INT'
+leave_by Ctrl+C 'tm_keys C-c'
+# Canonical mode set from outside, so that Ctrl+D makes read() return 0.
+leave_by "end of input" 'stty -F "$(tm_tty)" icanon; tm_keys C-d'
+
+TM_CASE="standard output not a terminal"
+rm -f "$name.rem" err.txt out.txt
+tm_run bash -c './"$0" 2>err.txt | cat >out.txt; exit ${PIPESTATUS[0]}' "$name"
+tm_expect_exit 1
+tm_check '[ "$(wc -l <err.txt)" = 1 ] && grep -q Terminal err.txt' "message: $(cat err.txt)"
+tm_check '[ ! -s out.txt ]' "drawn into the pipe"
+tm_check '[ ! -e "$name.rem" ]' "settings written"
+
+TM_CASE="standard input not a terminal"
+"./$name" </dev/null >out.txt 2>err.txt
+status=$?
+tm_check '[ "$status" = 1 ]' "exit status $status"
+tm_check '[ "$(wc -l <err.txt)" = 1 ] && [ ! -s out.txt ] && [ ! -e "$name.rem" ]' "drawn, saved or no message"
+
+# The rest is the backend alone, with vardek's keys and texts.
+[ "$name" = vardek ] || tm_done
+
+TM_CASE="terminal closed"
+to_schematic
+pid=$(tm_pid)
+tm_tmux kill-session -t "$(tm_target)"
+tm_poll eval '! kill -0 "$pid" 2>/dev/null' || tm_fail "still running after the terminal closed"
+tm_check '[ -s vardek.rem ]' "no settings written"
+
+for sig in SEGV:139 ABRT:134; do
+    TM_CASE="SIG${sig%:*}"
+    to_schematic
+    tm_signal "${sig%:*}"
+    tm_wait_exit
+    tm_check '[ "$(tm_status)" = "${sig#*:}" ]' "exit status $(tm_status)"
+    tm_expect_stty_same
+    tm_check '[ ! -e vardek.rem ]' "settings written on a crash"
+done
+
+TM_CASE="Ctrl+Z, SIGTSTP and fg"
+rm -f vardek.rem
+tm_shell
+tm_line "stty -g >before"
+tm_line "./vardek"
+tm_wait_text "$INTRO"
+tm_keys Space
+tm_wait_text "$SCHEMATIC"
+tm_screen >shown
+for stop in "tm_keys C-z" 'kill -TSTP "$(pgrep -t "$(tm_tty | sed s,/dev/,,)" vardek)"'; do
+    rm -f during
+    eval "$stop"
+    tm_wait_text "Stopped"
+    tm_line "stty -g >during"
+    tm_wait_file during
+    tm_poll test -s during
+    tm_check 'cmp -s before during' "terminal not restored while stopped ($stop)"
+    tm_line "fg"
+    tm_wait_text "$SCHEMATIC"
+    tm_poll eval 'tm_screen | cmp -s - shown' || tm_fail "not repainted after fg ($stop)"
+done
+# Stopped where it cannot see it coming (SIGSTOP): continued, it is raw
+# and drawn again all the same.
+kill -STOP "$(pgrep -t "$(tm_tty | sed s,/dev/,,)" vardek)"
+tm_wait_text "Stopped"
+tm_line "fg"
+tm_poll eval 'tm_screen | cmp -s - shown' || tm_fail "not repainted after SIGSTOP and fg"
+tm_keys e
+tm_wait_text "Re= 0.3900 Kohm"
+tm_keys Escape
+tm_wait_text '$'
+tm_line "stty -g >after"
+tm_wait_file after
+tm_poll test -s after
+tm_check 'cmp -s before after' "terminal modes changed"
+
+TM_CASE="resize"
+to_schematic
+tm_screen >shown
+tm_resize 60 20
+tm_wait_text "$SMALL"
+tm_check 'tm_lacks_text "$SCHEMATIC"' "the screen still drawn in a small window"
+tm_resize 80 25
+tm_poll eval 'tm_screen | cmp -s - shown' || tm_fail "not shown again at 80 x 25"
+tm_resize 100 30
+# Columns 1-80 of rows 1-25, and what stands beyond them.
+top_left() { tm_screen | head -25 | while IFS= read -r line; do printf '%s\n' "${line:0:80}"; done; }
+beyond() { tm_screen | { n=0; while IFS= read -r line; do n=$((n + 1)); [ $n -le 25 ] && line=${line:80}; printf '%s' "${line// /}"; done; }; }
+tm_poll eval '[ "$(top_left)" = "$(cat shown)" ]' || tm_fail "not at the top left of a larger window"
+tm_check '[ -z "$(beyond)" ]' "the rest of a larger window not clear: $(beyond)"
+tm_resize 80 25
+tm_keys Escape
+expect_saved_exit
+
+TM_CASE="too small from the start, values kept"
+rm -f vardek.rem
+TM_COLS=70 tm_run ./vardek
+tm_wait_text "$SMALL"
+tm_resize 80 25
+tm_wait_text "$INTRO"
+tm_keys Space
+tm_wait_text "$SCHEMATIC"
+tm_resize 79 25
+tm_wait_text "$SMALL"
+tm_keys e
+tm_resize 80 25
+tm_wait_text "Re= 0.3900 Kohm"
+tm_keys Escape
+expect_saved_exit
+
+# Handled in full and in order, the screen sent once the burst is read
+# (a frame per key would be 24 frames).
+TM_CASE="a burst of keys"
+to_schematic
+tm_tmux pipe-pane -t "$(tm_target)" -o "cat >>'$TM_DIR/burst.out'"
+tm_keys e e c c c b b b b u 1 1 2 p p v v v v v v j j j
+tm_wait_text "Re= 0.4700 Kohm"
+tm_screen >burst
+tm_tmux pipe-pane -t "$(tm_target)"
+frames=$(grep -a -o $'\e\\[?2026h' burst.out | wc -l)
+tm_check '[ "$frames" -le 8 ]' "$frames frames for a burst of 24 keys"
+tm_keys Escape
+tm_wait_exit
+to_schematic
+for k in e e c c c b b b b u 1 1 2 p p v v v v v v j j j; do
+    tm_keys "$k"
+    sleep 0.05
+done
+tm_wait_text "Re= 0.4700 Kohm"
+tm_poll eval 'tm_screen | cmp -s - burst' || tm_fail "a burst ends elsewhere than the same keys one by one"
+tm_keys Escape
+tm_wait_exit
+
+TM_CASE="C locale: ASCII stand-ins keep the columns"
+to_schematic LC_ALL=C
+tm_wait_cells 2 12 "+----------------+------o +Ub="
+tm_wait_cells 2 53 "Verstarkung:"
+tm_wait_cells 8 12 "|v              / Uc=/Ub="
+tm_keys Escape
+expect_saved_exit
+
+# tmux reads a pane as UTF-8: the program's bytes are caught, converted,
+# and shown again by a second pane, in raw output mode like the program's.
+TM_CASE="ISO-8859-1 locale: the locale's own characters"
+if mkdir -p loc && localedef -i de_DE -f ISO-8859-1 loc/de_DE.ISO-8859-1 2>/dev/null; then
+    rm -f vardek.rem latin1.out
+    tm_shell
+    tm_tmux pipe-pane -t "$(tm_target)" -o "cat >>'$TM_DIR/latin1.out'"
+    tm_line "LOCPATH=$TM_DIR/loc LC_ALL=de_DE.ISO-8859-1 ./vardek"
+    tm_wait_text "$INTRO"
+    tm_keys Space
+    tm_wait_text "NFaus"
+    tm_keys e
+    tm_keys Escape
+    tm_wait_cells 12 1 '$'
+    tm_tmux pipe-pane -t "$(tm_target)"
+    tm_check 'grep -q $'"'"'Verst\xe4rkung'"'"' latin1.out' "no ISO-8859-1 a-umlaut written"
+    tm_check '! grep -q $'"'"'\xe2\x94'"'"' latin1.out' "UTF-8 box lines written"
+    # Up to the last frame, the exit screen's.
+    cut=$(grep -a -b -o $'\e\\[?2026h' latin1.out | tail -1 | cut -d: -f1)
+    head -c "$cut" latin1.out >latin1.cut && mv latin1.cut latin1.out
+    iconv -f ISO-8859-1 -t UTF-8 latin1.out >latin1.utf8
+    tm_run sh -c 'stty -opost; cat latin1.utf8; exec sleep 100000'
+    tm_wait_text "Re= 0.3900 Kohm"
+    tm_wait_cells 2 12 "+----------------+------o +Ub="
+    tm_wait_cells 2 53 "Verstärkung:"
+    tm_wait_cells 8 12 "|v              / Uc=½Ub="
+    tm_wait_cells 23 12 "|                 | -+-   Elko ca. 5µf    Mit (ESC) Prg. verlassen!"
+    tm_wait_cells 12 12 "|UBasis=     #\    justiert.             ß-(Trans.-Verstärkung)"
+else
+    echo "skipped: no de_DE ISO-8859-1 locale can be made here"
+fi
+
+tm_done
