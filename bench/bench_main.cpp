@@ -1,0 +1,231 @@
+// The benchmark of one program: bytes, writes and the cheapest encoding per
+// key on a real pseudo-terminal, the first frame, memory, start and end
+// times; with --callgrind the instructions per key instead.
+//
+//   bench_NAME --program PATH [--counter LIB] [--launcher PATH] [--runs N] [--keys]
+//   bench_NAME --program PATH --callgrind [--valgrind PATH]
+#include <climits>
+#include <cstdlib>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "bench/measure.h"
+#include "shell/program.h"
+
+namespace {
+
+using bench::Frame;
+
+template <class T>
+double median(std::vector<T> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+struct KeyStats {
+    double mean = 0, median = 0, bound = 0, mean_written = 0;
+    std::size_t max = 0;
+    int writes_max = 0, silent = 0;
+    bench::Spent spent;
+    bench::Cost cheapest;
+};
+
+KeyStats stats(const std::vector<Frame>& keys) {
+    KeyStats s;
+    std::vector<std::size_t> bytes;
+    std::size_t total = 0, bound = 0;
+    for (const Frame& f : keys) {
+        bytes.push_back(f.bytes);
+        total += f.bytes;
+        bound += f.bound;
+        s.max = std::max(s.max, f.bytes);
+        s.writes_max = std::max(s.writes_max, f.writes);
+        if (f.writes == 0) ++s.silent;
+        s.spent += f.spent;
+        s.cheapest.glyph += f.cheapest.glyph, s.cheapest.sgr += f.cheapest.sgr,
+            s.cheapest.motion += f.cheapest.motion, s.cheapest.erase += f.cheapest.erase,
+            s.cheapest.cursor += f.cheapest.cursor;
+    }
+    const double n = keys.empty() ? 1 : static_cast<double>(keys.size());
+    s.mean = total / n;
+    const std::size_t written = keys.size() - static_cast<std::size_t>(s.silent);
+    s.mean_written = written ? static_cast<double>(total) / static_cast<double>(written) : 0;
+    s.median = median(bytes);
+    s.bound = bound / n;
+    return s;
+}
+
+const char* mark(bool ok) { return ok ? "met" : "MISSED"; }
+
+void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string& name) {
+    std::printf("| script | keys | bytes/key mean | median | max | writes/key max | keys without a write | mean of keys with a write | cheapest/key | bytes / cheapest |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (const bench::ScriptRun& r : runs) {
+        const KeyStats s = stats(r.keys);
+        std::printf("| %s | %zu | %.1f | %.0f | %zu | %d | %d | %.1f | %.1f | %.2f |\n", r.name.c_str(),
+                    r.keys.size(), s.mean, s.median, s.max, s.writes_max, s.silent, s.mean_written, s.bound,
+                    s.bound > 0 ? s.mean / s.bound : 0.0);
+    }
+    std::printf("\nWhere the bytes of a key go (mean per key; the cheapest encoding in brackets):\n\n");
+    std::printf("| script | glyphs | colours | motion | erase | cursor | other |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+    for (const bench::ScriptRun& r : runs) {
+        const KeyStats s = stats(r.keys);
+        const double n = r.keys.empty() ? 1 : static_cast<double>(r.keys.size());
+        std::printf("| %s | %.1f (%.1f) | %.1f (%.1f) | %.1f (%.1f) | %.1f (%.1f) | %.1f (%.1f) | %.1f |\n",
+                    r.name.c_str(), s.spent.glyph / n, s.cheapest.glyph / n, s.spent.sgr / n,
+                    s.cheapest.sgr / n, s.spent.motion / n, s.cheapest.motion / n, s.spent.erase / n,
+                    s.cheapest.erase / n, s.spent.cursor / n, s.cheapest.cursor / n,
+                    s.spent.other / n);
+    }
+    const bench::ScriptRun& r = runs.front();
+    std::printf("\nWhole screens (script %s):\n\n", r.name.c_str());
+    std::printf("| frame | bytes | writes | cheapest | glyphs | colours | motion | erase | cursor | other |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    const std::pair<const char*, const Frame*> frames[] = {
+        {"first (intro screen)", &r.first}, {"Space (schematic screen)", &r.space}, {"ESC (exit screen, terminal given back)", &r.exit}};
+    for (const auto& [label, f] : frames)
+        std::printf("| %s | %zu | %d | %zu | %zu | %zu | %zu | %zu | %zu | %zu |\n", label, f->bytes,
+                    f->writes, f->bound, f->spent.glyph, f->spent.sgr, f->spent.motion,
+                    f->spent.erase, f->spent.cursor, f->spent.other);
+
+    std::printf("\n");
+    bool clean = true;
+    for (const bench::ScriptRun& run : runs) {
+        std::size_t shown = 0;
+        for (const std::string& p : run.problems) {
+            if (shown++ < 6) std::printf("- problem (%s): %s\n", run.name.c_str(), p.c_str());
+            clean = false;
+        }
+        if (shown > 6) std::printf("- problem (%s): %zu more\n", run.name.c_str(), shown - 6);
+        if (!run.others.empty()) {
+            std::printf("- bytes counted as other (%s):", run.name.c_str());
+            for (const auto& [seq, count] : run.others) std::printf(" `%s` x%zu", seq.c_str(), count);
+            std::printf("\n");
+        }
+        if (!run.unknown.empty())
+            std::printf("- sequences the terminal model does not know (%s): %s\n", run.name.c_str(),
+                        run.unknown.c_str());
+    }
+    if (clean)
+        std::printf("- replayed on the terminal model, the bytes give exactly the program's screen after every key.\n");
+
+    for (const bench::ScriptRun& run : runs) {
+        const KeyStats s = stats(run.keys);
+        if (name == "vardek" && run.name == "b60")
+            std::printf("- target bytes/key <= 114 on b60: %.1f, %s\n", s.mean, mark(s.mean <= 114));
+        std::printf("- target bytes/key <= 0.7 x 168 = 117.6 on %s: %.1f, %s\n", run.name.c_str(), s.mean,
+                    mark(s.mean <= 117.6));
+        std::printf("- target one write per key on %s: at most %d, %s\n", run.name.c_str(), s.writes_max,
+                    mark(s.writes_max <= 1));
+    }
+    std::printf("- target first frame <= 1900 bytes: %zu, %s\n", r.first.bytes, mark(r.first.bytes <= 1900));
+}
+
+void print_keys(const std::vector<bench::ScriptRun>& runs, const std::vector<bench::Script>& scripts) {
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        std::printf("\nKeys of %s:\n\n| # | key | bytes | writes | cheapest | glyphs | colours | motion | erase | other |\n", runs[r].name.c_str());
+        std::printf("|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+        for (std::size_t k = 0; k < runs[r].keys.size(); ++k) {
+            const Frame& f = runs[r].keys[k];
+            std::printf("| %zu | %s | %zu | %d | %zu | %zu | %zu | %zu | %zu | %zu |\n", k + 1,
+                        scripts[r].steps[k].name.c_str(), f.bytes, f.writes, f.bound, f.spent.glyph,
+                        f.spent.sgr, f.spent.motion, f.spent.erase, f.spent.other);
+        }
+    }
+}
+
+void print_timing(const bench::Timing& t) {
+    // Each start of the program is paired with a start of /bin/true right
+    // after it, so a machine busy with other work shifts both alike.
+    std::vector<double> diff;
+    for (std::size_t k = 0; k < t.first_frame_ms.size() && k < t.true_ms.size(); ++k)
+        diff.push_back(t.first_frame_ms[k] - t.true_ms[k]);
+    const double first = median(t.first_frame_ms), truth = median(t.true_ms), d = median(diff);
+    const auto least = [](const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); };
+    const double esc = median(t.esc_ms);
+    const double esc_max = t.esc_ms.empty() ? 0 : *std::max_element(t.esc_ms.begin(), t.esc_ms.end());
+    std::printf("\n| runs | spawn to first frame (median, least) | /bin/true spawned alike (median, least) | difference (median of pairs) | ESC to end (median, max) | peak RSS | /bin/true peak RSS |\n");
+    std::printf("|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| %zu | %.2f ms, %.2f ms | %.2f ms, %.2f ms | %+.2f ms | %.1f ms, %.1f ms | %.2f MiB | %.2f MiB |\n\n",
+                t.first_frame_ms.size(), first, least(t.first_frame_ms), truth, least(t.true_ms), d, esc,
+                esc_max, t.peak_rss_kib / 1024.0, t.true_rss_kib / 1024.0);
+    std::printf("- target first frame within 1 ms of /bin/true: %+.2f ms, %s\n", d, mark(d <= 1.0));
+    std::printf("- target ESC to end <= 30 ms: %.1f ms (max %.1f), %s\n", esc, esc_max, mark(esc_max <= 30));
+    std::printf("- target peak RSS <= 2.4 MiB: %.2f MiB, %s\n", t.peak_rss_kib / 1024.0,
+                mark(t.peak_rss_kib <= 2.4 * 1024));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string program, counter, launcher, valgrind = "/usr/bin/valgrind";
+    int runs = 21;
+    bool callgrind = false, keys = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool more = i + 1 < argc;
+        if (a == "--program" && more) program = argv[++i];
+        else if (a == "--counter" && more) counter = argv[++i];
+        else if (a == "--launcher" && more) launcher = argv[++i];
+        else if (a == "--runs" && more) runs = std::atoi(argv[++i]);
+        else if (a == "--valgrind" && more) valgrind = argv[++i];
+        else if (a == "--callgrind") callgrind = true;
+        else if (a == "--keys") keys = true;
+        else {
+            std::fprintf(stderr, "usage: %s --program PATH [--counter LIB] [--launcher PATH] [--runs N] [--keys] [--callgrind [--valgrind PATH]]\n", argv[0]);
+            return 2;
+        }
+    }
+    if (program.empty()) {
+        std::fprintf(stderr, "%s: --program PATH is needed\n", argv[0]);
+        return 2;
+    }
+    // The runs happen in directories of their own.
+    for (std::string* path : {&counter, &launcher}) {
+        if (path->empty()) continue;
+        char full[PATH_MAX];
+        if (!realpath(path->c_str(), full)) {
+            std::fprintf(stderr, "%s: no such file: %s\n", argv[0], path->c_str());
+            return 2;
+        }
+        *path = full;
+    }
+    const std::string name = shell::the_program().settings.name;
+    const std::vector<bench::Script> scripts = bench::scripts_for(name);
+
+    if (callgrind) {
+        const auto counts = bench::count_instructions(scripts, program, name, valgrind);
+        if (counts.empty()) {
+            std::printf("%s: no instruction count (valgrind missing or the run failed)\n", name.c_str());
+            return 0;
+        }
+        std::printf("| program | script | keys | instructions, whole run | without the keys | per key |\n");
+        std::printf("|---|---|---:|---:|---:|---:|\n");
+        for (const auto& c : counts)
+            std::printf("| %s | %s | %zu | %llu | %llu | %.0f |\n", name.c_str(), c.script.c_str(), c.keys,
+                        c.with_keys, c.without, c.per_key);
+        std::printf("\n");
+        for (const auto& c : counts)
+            std::printf("- target instructions/key <= 120000 on %s %s: %.0f, %s\n", name.c_str(),
+                        c.script.c_str(), c.per_key, mark(c.per_key <= 120000));
+        return 0;
+    }
+
+    std::printf("### %s\n\n", name.c_str());
+    std::printf("Writes counted by %s.\n\n",
+                counter.empty() ? "nobody (no counter given)" : "the preloaded write counter (write/writev to a terminal)");
+    std::vector<bench::ScriptRun> played;
+    for (const bench::Script& s : scripts) played.push_back(bench::play(s, program, counter));
+    print_scripts(played, name);
+    if (keys) print_keys(played, scripts);
+    if (runs > 0) print_timing(bench::time_program(program, name, runs, launcher, scripts.front().steps));
+    std::printf("\n");
+    return 0;
+}

@@ -1,0 +1,232 @@
+#include "bench/measure.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "bench/pty.h"
+#include "bench/snapshots.h"
+#include "shell/program.h"
+
+namespace bench {
+namespace {
+
+// The programs flush in well under a millisecond; a terminal that stays
+// silent this long after a key has all of that key's output.
+constexpr int QUIET_MS = 20;
+constexpr int FIRST_MS = 300;
+
+class Player {
+public:
+    Player(ScriptRun& run, bool counted) : run_(run), counted_(counted) {}
+
+    void take(Frame& f, const Burst& b, const shell::Screen& want, const std::string& what) {
+        f.bytes = b.bytes.size();
+        f.writes = b.writes;
+        vt_.feed(b.bytes.data(), b.bytes.size());
+        f.spent = vt_.take();
+        const std::string diff = vt_.differences(want);
+        if (!diff.empty()) run_.problems.push_back(what + ": " + diff);
+        if (counted_ && b.written != b.bytes.size())
+            run_.problems.push_back(what + ": the counted writes carried " + std::to_string(b.written) +
+                                    " bytes, the terminal got " + std::to_string(b.bytes.size()));
+    }
+    const Vt& vt() const { return vt_; }
+
+private:
+    ScriptRun& run_;
+    bool counted_;
+    Vt vt_;
+};
+
+// The cheapest stream is replayed too: its bytes must be as many as its
+// cost says and must give the screen, or the yardstick itself is wrong.
+class Yardstick {
+public:
+    explicit Yardstick(ScriptRun& run) : run_(run) {}
+
+    void bound(Frame& f, const shell::Screen* front, const shell::Screen& back, const std::string& what) {
+        std::string stream;
+        f.cheapest = cheapest(front, back, pen_, &stream);
+        f.bound = f.cheapest.total();
+        vt_.feed(stream.data(), stream.size());
+        vt_.take();
+        if (stream.size() != f.bound)
+            run_.problems.push_back(what + ": the cheapest stream has " + std::to_string(stream.size()) +
+                                    " bytes, its cost says " + std::to_string(f.bound));
+        const std::string diff = vt_.differences(back);
+        if (!diff.empty()) run_.problems.push_back(what + ": the cheapest stream gives " + diff);
+    }
+
+private:
+    ScriptRun& run_;
+    Pen pen_;
+    Vt vt_;
+};
+
+}  // namespace
+
+ScriptRun play(const Script& script, const std::string& program, const std::string& counter) {
+    ScriptRun run;
+    run.name = script.name;
+    const std::vector<shell::Screen> shots = snapshots(script.steps);
+    const std::size_t n = script.steps.size();
+    run.keys.resize(n);
+
+    Yardstick y(run);
+    y.bound(run.first, nullptr, shots[0], "intro screen");
+    y.bound(run.space, &shots[0], shots[1], "schematic screen");
+    for (std::size_t k = 0; k < n; ++k)
+        y.bound(run.keys[k], &shots[k + 1], shots[k + 2], "key " + std::to_string(k + 1));
+    y.bound(run.exit, &shots[n + 1], shots[n + 2], "exit screen");
+
+    Sandbox box(shell::the_program().settings.name, program);
+    Session s({box.program()}, box.dir(), counter);
+    Player p(run, !counter.empty());
+    p.take(run.first, s.burst(5000, QUIET_MS), shots[0], "intro screen");
+    s.send(" ");
+    p.take(run.space, s.burst(FIRST_MS, QUIET_MS), shots[1], "schematic screen");
+    for (std::size_t k = 0; k < n; ++k) {
+        s.send(script.steps[k].bytes);
+        p.take(run.keys[k], s.burst(FIRST_MS, QUIET_MS), shots[k + 2],
+               "key " + std::to_string(k + 1) + " (" + script.steps[k].name + ")");
+    }
+    s.send("\x1b");
+    Burst rest;
+    double exit_ms;
+    struct rusage usage;
+    if (!s.finish(5000, rest, exit_ms, usage)) run.problems.push_back("the program did not end on ESC");
+    p.take(run.exit, rest, shots[n + 2], "exit screen");
+    run.unknown = p.vt().unknown();
+    run.others = p.vt().others();
+    return run;
+}
+
+namespace {
+
+long read_kib(const std::string& file) {
+    std::ifstream in(file);
+    long kib = 0;
+    in >> kib;
+    return kib;
+}
+
+// The peak memory of argv run through the launcher, steps typed after the
+// Space; 0 when it could not be measured.
+long peak_kib(const std::string& launcher, const std::string& program, const std::string& dir,
+              const std::vector<Step>& steps) {
+    const std::string report = dir + "/peak";
+    unlink(report.c_str());
+    Session s({launcher, report, program}, dir, "");
+    if (program != "/bin/true") {
+        s.burst(5000, QUIET_MS);
+        s.send(" ");
+        s.burst(FIRST_MS, QUIET_MS);
+        for (const Step& step : steps) {
+            s.send(step.bytes);
+            s.burst(FIRST_MS, QUIET_MS);
+        }
+        s.send("\x1b");
+    }
+    Burst rest;
+    double exit_ms;
+    struct rusage usage;
+    if (!s.finish(5000, rest, exit_ms, usage)) return 0;
+    return read_kib(report);
+}
+
+}  // namespace
+
+Timing time_program(const std::string& program, const std::string& name, int runs,
+                    const std::string& launcher, const std::vector<Step>& steps) {
+    Timing t;
+    Sandbox box(name, program);
+    const std::string rem = box.dir() + "/" + name + ".rem";
+    for (int r = 0; r < runs; ++r) {
+        unlink(rem.c_str());
+        {
+            Session s({box.program()}, box.dir(), "");
+            const Burst first = s.burst(5000, QUIET_MS);
+            if (first.first_ms >= 0) t.first_frame_ms.push_back(first.first_ms);
+            s.send(" ");
+            s.burst(FIRST_MS, QUIET_MS);
+            s.send("\x1b");
+            Burst rest;
+            double exit_ms;
+            struct rusage usage;
+            if (s.finish(5000, rest, exit_ms, usage)) t.esc_ms.push_back(exit_ms - s.sent_ms());
+        }
+        {
+            Session s({"/bin/true"}, box.dir(), "");
+            Burst rest;
+            double exit_ms;
+            struct rusage usage;
+            if (s.finish(5000, rest, exit_ms, usage)) t.true_ms.push_back(exit_ms - s.started_ms());
+        }
+    }
+    for (int r = 0; r < 3 && !launcher.empty(); ++r) {
+        unlink(rem.c_str());
+        t.peak_rss_kib = std::max(t.peak_rss_kib, peak_kib(launcher, box.program(), box.dir(), steps));
+        t.true_rss_kib = std::max(t.true_rss_kib, peak_kib(launcher, "/bin/true", box.dir(), {}));
+    }
+    return t;
+}
+
+namespace {
+
+unsigned long long callgrind_total(const std::string& file) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0)
+            return std::stoull(line.substr(line.find(':') + 1));
+    return 0;
+}
+
+unsigned long long callgrind_run(const std::vector<Step>& steps, const std::string& program,
+                                 const std::string& name, const std::string& valgrind) {
+    Sandbox box(name, program);
+    const std::string out = box.dir() + "/callgrind.out";
+    Session s({valgrind, "--tool=callgrind", "--callgrind-out-file=" + out,
+               "--log-file=" + box.dir() + "/valgrind.log", box.program()},
+              box.dir(), "");
+    s.burst(60000, 500);
+    s.send(" ");
+    s.burst(20000, 300);
+    for (const Step& step : steps) {
+        s.send(step.bytes);
+        s.burst(1500, 150);
+    }
+    s.send("\x1b");
+    Burst rest;
+    double exit_ms;
+    struct rusage usage;
+    if (!s.finish(60000, rest, exit_ms, usage)) return 0;
+    return callgrind_total(out);
+}
+
+}  // namespace
+
+std::vector<Instructions> count_instructions(const std::vector<Script>& scripts,
+                                             const std::string& program, const std::string& name,
+                                             const std::string& valgrind) {
+    std::vector<Instructions> out;
+    if (access(valgrind.c_str(), X_OK) != 0) return out;
+    const unsigned long long without = callgrind_run({}, program, name, valgrind);
+    if (without == 0) return out;
+    for (const Script& script : scripts) {
+        Instructions i;
+        i.script = script.name;
+        i.keys = script.steps.size();
+        i.without = without;
+        i.with_keys = callgrind_run(script.steps, program, name, valgrind);
+        if (i.with_keys == 0 || i.keys == 0) continue;
+        i.per_key = (static_cast<double>(i.with_keys) - static_cast<double>(without)) / i.keys;
+        out.push_back(i);
+    }
+    return out;
+}
+
+}  // namespace bench

@@ -1,0 +1,55 @@
+// The measurements of one program: its scripts played on a terminal and
+// held against the cheapest encoding, its start and end, and the
+// instructions it spends per key.
+#pragma once
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/cheapest.h"
+#include "bench/script.h"
+#include "bench/vt.h"
+
+namespace bench {
+
+struct Frame {
+    std::size_t bytes = 0;
+    int writes = 0;
+    std::size_t bound = 0;
+    Spent spent;
+    Cost cheapest;
+};
+
+struct ScriptRun {
+    std::string name;
+    Frame first, space, exit;
+    std::vector<Frame> keys;
+    std::vector<std::string> problems;  // screens the bytes did not produce, lost writes
+    std::string unknown;                // sequences the terminal model does not know
+    std::map<std::string, std::size_t> others;  // the sequences counted as other
+};
+
+struct Timing {
+    std::vector<double> first_frame_ms, true_ms, esc_ms;
+    long peak_rss_kib = 0, true_rss_kib = 0;
+};
+
+struct Instructions {
+    std::string script;
+    std::size_t keys = 0;
+    double per_key = 0;
+    unsigned long long with_keys = 0, without = 0;
+};
+
+ScriptRun play(const Script& script, const std::string& program, const std::string& counter);
+// launcher: bench_launch, through which the peak memory is measured.
+Timing time_program(const std::string& program, const std::string& name, int runs,
+                    const std::string& launcher, const std::vector<Step>& steps);
+// Empty when valgrind cannot be run.
+std::vector<Instructions> count_instructions(const std::vector<Script>& scripts,
+                                             const std::string& program,
+                                             const std::string& name,
+                                             const std::string& valgrind);
+
+}  // namespace bench

@@ -1,0 +1,53 @@
+// A program on a pseudo-terminal of 80 x 25: the benchmark types into it and
+// reads everything it writes, with the time each burst came.
+#pragma once
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+double now_ms();
+
+// What came between one key and the quiet after it.
+struct Burst {
+    std::string bytes;
+    int writes = 0;            // write calls the preloaded counter reported
+    std::size_t written = 0;   // bytes those calls carried
+    double first_ms = -1;      // when the first byte came, from the send
+    bool hung_up = false;      // the program closed the terminal
+};
+
+class Session {
+public:
+    // Starts argv[0] in cwd on a fresh terminal. counter: the path of the
+    // write counter to preload, or "" for none.
+    Session(const std::vector<std::string>& argv, const std::string& cwd,
+            const std::string& counter);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    double started_ms() const { return started_; }
+    double sent_ms() const { return sent_; }
+    void send(const std::string& bytes);
+    // Waits up to first_ms for output, then reads until quiet_ms pass
+    // without any.
+    Burst burst(int first_ms, int quiet_ms);
+    // Reads to the end of the program; false when it has not ended within
+    // timeout_ms (it is then killed). exit_ms: when it was reaped.
+    bool finish(int timeout_ms, Burst& rest, double& exit_ms, struct rusage& usage);
+
+private:
+    void take_records(Burst& b);
+    pid_t pid_ = -1;
+    int master_ = -1;
+    int records_ = -1;
+    double started_ = 0;
+    double sent_ = 0;
+    std::string partial_;  // a record split over two reads
+};
+
+}  // namespace bench
