@@ -1,6 +1,8 @@
 // Input: a length byte n, n bytes of settings file, then the keys; a key
 // byte 0 takes the byte after it as its scan code.
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -36,12 +38,26 @@ public:
 // A directory of its own on PATH with an executable stub of the program's
 // name, so the settings file is read and written there. The fuzzer's own
 // paths are relative to the current directory, which stays as it is.
+std::string dir;
+
+// The directory holds only what this process put there: the stub, the
+// settings file and whatever a save left beside it.
+void remove_dir() {
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') unlink((dir + "/" + e->d_name).c_str());
+        closedir(d);
+    }
+    rmdir(dir.c_str());
+}
+
 std::string settings_file(const char* name) {
-    static std::string dir;
     if (dir.empty()) {
-        char tmpl[] = "/tmp/fuzz_program.XXXXXX";
-        if (!mkdtemp(tmpl)) std::abort();
+        const char* base = std::getenv("TMPDIR");
+        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/fuzz_program.XXXXXX";
+        if (!mkdtemp(tmpl.data())) std::abort();
         dir = tmpl;
+        std::atexit(remove_dir);
         const std::string stub = dir + "/" + name;
         std::FILE* f = std::fopen(stub.c_str(), "w");
         if (!f) std::abort();
