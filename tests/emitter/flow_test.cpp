@@ -168,7 +168,8 @@ TEST(Flow, IntroScreen) {
     run_program(host);
     ASSERT_GE(host.seen.size(), 1u);
     const shell::Screen& s = host.seen[0];
-    const std::string stars = " " + std::string(78, '*') + " ";
+    std::string stars(80, '*');
+    stars.front() = stars.back() = ' ';
     EXPECT_EQ(row_text(s, 1), stars);
     EXPECT_EQ(row_text(s, 2), " *" + std::string(13, ' ') +
                                   "npn-Emitterschaltungs-Berechnung (grob)" +
