@@ -1,5 +1,6 @@
 #include "collector/solmir.h"
 #include "collector/state.h"
+#include "shell/divider.h"
 #include "shell/field.h"
 #include "shell/screen.h"
 #include "shell/tables.h"
@@ -12,13 +13,10 @@ using shell::BROWN;
 using shell::GREEN;
 using shell::RED;
 
-// The value fields of the schematic screen, in screen coordinates.
-struct ValueField {
-    shell::Rect rect;
-    int colour;
-    const char* format;
-};
+using shell::show;
+using shell::ValueField;
 
+// The value fields of the schematic screen, in screen coordinates.
 constexpr ValueField GAIN      {{66, 2, 79, 2},   BLUE,  "immer 1"};
 constexpr ValueField SUPPLY    {{42, 2, 49, 2},   GREEN, "%2.1Lf V"};
 constexpr ValueField UE_HALF   {{33, 13, 49, 13}, GREEN, "½Ub=%2.2Lf V"};
@@ -29,15 +27,8 @@ constexpr ValueField BETA      {{67, 13, 79, 13}, BLUE,  "%2.0Lf"};
 constexpr ValueField UBE       {{58, 15, 70, 15}, GREEN, "%2.2Lf V"};
 constexpr ValueField UBASIS    {{14, 13, 22, 13}, GREEN, "%2.3Lf V"};
 constexpr ValueField IBASIS    {{62, 10, 79, 10}, RED,   "%2.3Lf µA"};
-constexpr ValueField R1_FIELD  {{3, 4, 20, 4},    BROWN, "%2.4Lf Kohm"};
-constexpr ValueField R2_FIELD  {{3, 17, 20, 17},  BROWN, "%2.4Lf Kohm"};
-constexpr ValueField IQ        {{57, 9, 79, 9},   RED,   "%2.3Lf µA"};
-constexpr ValueField IQ_LOW    {{57, 9, 79, 9},   RED,   "FEHLER! Iq zu klein"};
 constexpr ValueField IMPEDANCE {{64, 4, 79, 4},   BROWN, "%2.1Lf Kohm"};
 constexpr ValueField OUTPUT    {{72, 6, 79, 6},   BROWN, "==> Re"};
-
-void show(const ValueField& f, long double value) { shell::field(f.rect, f.colour, f.format, value); }
-void show(const ValueField& f) { shell::field_text(f.rect, f.colour, f.format); }
 
 long double R(long double index) { return shell::series_value(reihe, index); }
 
@@ -70,30 +61,15 @@ void Anzeige() {
 
     // The whole current through the given resistor counts as Iq; the
     // computed one carries the same.
-    long double Imp_ein;
-    if (w_anzr == 2) {
-        show(R1_FIELD, R(ir1) / 1000);
-        const long double Uhelp = Ub - UBasis;
-        Iq = Uhelp / R(ir1);
-        const long double R2 = UBasis / Iq;
-        show(R2_FIELD, R2 / 1000);
-        Imp_ein = 1 / R(ir1) + 1 / R2;
-    } else {
-        show(R2_FIELD, R(ir2) / 1000);
-        Iq = UBasis / R(ir2);
-        const long double R1 = (Ub - UBasis) / Iq;
-        show(R1_FIELD, R1 / 1000);
-        Imp_ein = 1 / R(ir2) + 1 / R1;
-    }
-    if (Iq < 10 * iBasis)
-        show(IQ_LOW);
-    else
-        show(IQ, Iq * 1000 * 1000);
+    const bool r1_given = w_anzr == 2;
+    const shell::Divider d = shell::base_divider(r1_given, R(r1_given ? ir1 : ir2), Ub, UBasis);
+    Iq = d.Iq;
+    shell::show_divider(d, iBasis);
 
     // The transistor's input resistance counts the fixed resistor and the
     // trimmer together, whichever of them is selected.
-    Imp_ein += 1 / ((R(ire) + potiwert(irp)) * Ver);
-    Imp_ein = 1 / Imp_ein;
+    const long double Re = R(ire) + potiwert(irp);
+    const long double Imp_ein = 1 / (1 / d.given + 1 / d.computed + 1 / (Re * Ver));
     show(IMPEDANCE, Imp_ein / 1000);
     show(OUTPUT);
 }

@@ -6,23 +6,23 @@
 
 namespace shell {
 
-void field_open(Rect r, int colour) {
-    window(r.left, r.top, r.right, r.bottom);
+void field_open(const ValueField& f) {
+    window(f.rect.left, f.rect.top, f.rect.right, f.rect.bottom);
     clrscr();
-    textcolor(colour);
+    textcolor(f.colour);
 }
 
-void field(Rect r, int colour, const char* format, long double value) {
-    field_open(r, colour);
+void show(const ValueField& f, long double value) {
+    field_open(f);
     if (std::isfinite(value))
-        cprintf(format, value);
+        cprintf(f.format, value);
     else
         cprintf("FEHLER!");
 }
 
-void field_text(Rect r, int colour, const char* text) {
-    field_open(r, colour);
-    cprintf("%s", text);
+void show(const ValueField& f) {
+    field_open(f);
+    cprintf("%s", f.format);
 }
 
 }  // namespace shell

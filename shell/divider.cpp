@@ -1,0 +1,34 @@
+#include "shell/divider.h"
+
+#include "shell/field.h"
+#include "shell/screen.h"
+
+namespace shell {
+namespace {
+
+constexpr ValueField R1_FIELD{{3, 4, 20, 4}, BROWN, "%2.4Lf Kohm"};
+constexpr ValueField R2_FIELD{{3, 17, 20, 17}, BROWN, "%2.4Lf Kohm"};
+constexpr ValueField IQ_FIELD{{57, 9, 79, 9}, RED, "%2.3Lf µA"};
+constexpr ValueField IQ_LOW{{57, 9, 79, 9}, RED, "FEHLER! Iq zu klein"};
+
+}  // namespace
+
+Divider base_divider(bool r1_given, long double given, long double Ub, long double UBasis) {
+    if (r1_given) {
+        const long double Iq = (Ub - UBasis) / given;
+        return {true, given, UBasis / Iq, Iq};
+    }
+    const long double Iq = UBasis / given;
+    return {false, given, (Ub - UBasis) / Iq, Iq};
+}
+
+void show_divider(const Divider& d, long double iBasis) {
+    show(R1_FIELD, (d.r1_given ? d.given : d.computed) / 1000);
+    show(R2_FIELD, (d.r1_given ? d.computed : d.given) / 1000);
+    if (d.Iq < 10 * iBasis)
+        show(IQ_LOW);
+    else
+        show(IQ_FIELD, d.Iq * 1000 * 1000);
+}
+
+}  // namespace shell

@@ -1,0 +1,20 @@
+// The base divider of vardek and solmir: the resistor stepped last is given
+// with its series value, the other one follows from the cross current.
+#pragma once
+
+namespace shell {
+
+struct Divider {
+    bool r1_given;        // else R2 is given and R1 computed
+    long double given;    // ohms
+    long double computed; // ohms
+    long double Iq;       // cross current, A
+};
+
+Divider base_divider(bool r1_given, long double given, long double Ub, long double UBasis);
+
+// R1 and R2 in kohm, then Iq in µA, or the warning where the divider
+// carries less than ten times the base current.
+void show_divider(const Divider& d, long double iBasis);
+
+}  // namespace shell
