@@ -4,12 +4,10 @@
 # of what the picture tool draws.
 #   picture_tmux.sh PROGRAM PICTURE_TOOL
 . "$(dirname "$0")/../tmux/lib.sh"
-prog=$(realpath "$1") tool=$(realpath "$2")
-name=$(basename "$prog")
-tm_init
-# A copy in the scratch directory finds itself there, so its settings file
-# is a fresh one there too and the defaults show.
-cp "$prog" "./$name"
+tool=$(realpath "$2")
+name=$(basename "$1")
+# The copy in the scratch directory starts from the defaults.
+tm_init "$1"
 expected=$("$tool" --text) || tm_fail "$tool --text failed"
 tm_run "./$name"
 tm_wait_text "Leertaste"

@@ -4,10 +4,7 @@
 set -u
 . "$(dirname "$0")/../tmux/lib.sh"
 
-prog=$(readlink -f "$1")
-tm_init
-# The program beside its settings file, in the scratch directory.
-cp "$prog" ./tigrun
+tm_init "$1"
 
 # Value fields as row, first column and width.
 RC="6 37 15"

@@ -6,8 +6,10 @@
 # Source it from a bash test script:   . "$(dirname "$0")/../tmux/lib.sh"
 #
 # Setup and teardown
-#   tm_init            Scratch directory $TM_DIR (the current directory from
+#   tm_init [PROGRAM]  Scratch directory $TM_DIR (the current directory from
 #                      then on) and a private tmux server; both go at exit.
+#                      A PROGRAM is copied into it under its own name, so
+#                      its settings file is a fresh one beside the copy.
 #                      Without tmux the test ends with status 77 (skipped:
 #                      set SKIP_RETURN_CODE 77 on the CTest test).
 #                      The locale is C.UTF-8 (LC_ALL) for tmux and the
@@ -86,6 +88,7 @@ tm_init() {
         echo "skipped: no tmux"
         exit 77
     fi
+    local prog=${1:+$(readlink -f "$1")}
     TM_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tmux_test.XXXXXX")
     TM_SOCK="$TM_DIR/.tmux.sock"
     printf 'set -g status off\nset -g history-limit 0\n' >"$TM_DIR/.tmux.conf"
@@ -93,6 +96,7 @@ tm_init() {
     unset COLORTERM
     trap tm_cleanup EXIT
     cd "$TM_DIR" || exit 1
+    if [ -n "$prog" ]; then cp "$prog" "./${prog##*/}" || exit 1; fi
 }
 
 tm_cleanup() {

@@ -11,7 +11,7 @@ set -u
 INTRO="(Leertaste / Space)-Weiter im Programm"
 SMALL="Das Fenster ist zu klein: bitte mindestens 80 x 25 Zeichen."
 
-prog=$(readlink -f "$1")
+prog=$1
 name=$(basename "$prog")
 # Per program: a text of its schematic screen alone, and a key that changes
 # a value with the text that shows then.
@@ -24,8 +24,7 @@ case $name in
 esac
 SCHEMATIC=$1 KEY=$2 KEY_SHOWN=$3
 
-tm_init
-cp "$prog" "./$name"
+tm_init "$prog"
 
 # A fresh start on the schematic screen, no settings file.
 to_schematic() {

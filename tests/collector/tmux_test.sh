@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
 # solmir on a real terminal: an 80x25 tmux pane, keys sent as a user types
 # them, the screen read back as text.
-# Usage: tmux_solmir.sh PATH-TO-SOLMIR
+# Usage: tmux_test.sh PATH-TO-SOLMIR
 set -u
 . "$(dirname "$0")/../tmux/lib.sh"
 
-prog=$(readlink -f "$1")
-tm_init
-# The program beside its settings file, in the scratch directory.
-cp "$prog" ./solmir
+tm_init "$1"
 
 INTRO="(Leertaste / Space)-Weiter im Programm"
 

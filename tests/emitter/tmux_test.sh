@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
 # vardek on a real terminal: tmux runs it in an 80x25 pane, the test sends
-# keys and reads the pane back. Usage: vardek_tmux.sh PATH_TO_VARDEK
+# keys and reads the pane back. Usage: tmux_test.sh PATH-TO-VARDEK
 set -u
 . "$(dirname "$0")/../tmux/lib.sh"
 
-prog=$(readlink -f "$1")
-tm_init
-# The settings file lands beside the executable: run a copy in the scratch
-# directory.
-cp "$prog" ./vardek
+tm_init "$1"
 
 TM_CASE="intro"
 tm_run ./vardek
