@@ -79,8 +79,9 @@ void TerminalHost::pause(unsigned ms) {
     flush();
     const std::uint64_t end = now_ms() + ms;
     for (;;) {
-        if ((handle_signals() & SIGNAL_QUIT) || hung_up_) return;
-        flush();
+        const unsigned events = handle_signals();
+        if ((events & SIGNAL_QUIT) || hung_up_) return;
+        if (events) flush();  // a resize or resume drew the screen afresh
         const std::uint64_t now = now_ms();
         if (now >= end) return;
         wait(static_cast<int>(end - now), false);
@@ -127,7 +128,7 @@ void TerminalHost::flush() {
 
 void TerminalHost::send(const char* bytes, std::size_t n) {
     if (gone_ || n == 0) return;
-    const int flags = fcntl(OUT, F_GETFL);
+    const int flags = hung_up_ ? fcntl(OUT, F_GETFL) : 0;
     if (hung_up_) fcntl(OUT, F_SETFL, flags | O_NONBLOCK);
     while (n > 0) {
         const ssize_t w = write(OUT, bytes, n);
@@ -157,6 +158,7 @@ bool TerminalHost::input_waiting() const {
 void TerminalHost::wait(int timeout_ms, bool for_input) {
     pollfd fds[2] = {{signal_fd(), POLLIN, 0}, {IN, POLLIN, 0}};
     if (poll(fds, for_input ? 2 : 1, timeout_ms) <= 0) return;
+    if (fds[0].revents) drain_signal_fd();
     if (for_input && fds[1].revents) read_input();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/terminal/painter.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -218,22 +219,28 @@ int Painter::next_changed(const Screen& back, int x, int y) const {
     return x;
 }
 
-bool Painter::gap_first(const Screen& back, int x, int y) const {
-    if (cy_ != y || cx_ <= 0 || cx_ >= x || x - cx_ > GAP_MAX) return false;
-    return gap_cost(back, x, y) < move_cost(cx_, cy_, x, y) + pen_cost(mode_, fg_, bg_, back.at(x, y));
+// Whether the few cells between the cursor and x could be written again
+// in place of a cursor motion.
+bool Painter::gap_allowed(int x, int y) const {
+    return cy_ == y && cx_ > 0 && cx_ < x && x - cx_ <= GAP_MAX;
+}
+
+// A cursor motion to cell x and the colours it then needs.
+std::size_t Painter::motion_cost(const Screen& back, int x, int y) const {
+    return move_cost(cx_, cy_, x, y) + pen_cost(mode_, fg_, bg_, back.at(x, y));
 }
 
 // What getting to cell x and taking up its colours costs.
 std::size_t Painter::approach_cost(const Screen& back, int x, int y) const {
-    if (gap_first(back, x, y)) return gap_cost(back, x, y);
-    return move_cost(cx_, cy_, x, y) + pen_cost(mode_, fg_, bg_, back.at(x, y));
+    const std::size_t motion = motion_cost(back, x, y);
+    return gap_allowed(x, y) ? std::min(gap_cost(back, x, y), motion) : motion;
 }
 
 // To cell x: by a cursor motion, or by writing the few cells in between
 // again where that is cheaper.
 void Painter::reach(Out& out, const Screen& back, int x, int y) {
     if (cx_ == x && cy_ == y) return;
-    if (gap_first(back, x, y)) {
+    if (gap_allowed(x, y) && gap_cost(back, x, y) < motion_cost(back, x, y)) {
         for (int g = cx_; g < x; ++g) write_cell(out, back.at(g, y), g, y);
         return;
     }

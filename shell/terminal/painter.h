@@ -35,7 +35,8 @@ private:
     void clear(Out& out, const Screen& back);
     void draw_runs(Out& out, const Screen& back, int n);
     void draw_cells(Out& out, const Screen& back, int y, int from, int to);
-    bool gap_first(const Screen& back, int x, int y) const;
+    bool gap_allowed(int x, int y) const;
+    std::size_t motion_cost(const Screen& back, int x, int y) const;
     std::size_t approach_cost(const Screen& back, int x, int y) const;
     bool changed(const Screen& back, int x, int y) const;
     int next_changed(const Screen& back, int x, int y) const;

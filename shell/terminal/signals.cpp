@@ -81,12 +81,14 @@ void remove_signals() {
 
 int signal_fd() { return wake[0]; }
 
-unsigned take_signals() {
+void drain_signal_fd() {
     char drain[64];
     while (read(wake[0], drain, sizeof drain) > 0) {
     }
-    return pending.exchange(0);
 }
+
+// The pipe only wakes the wait; what came is kept in pending.
+unsigned take_signals() { return pending.exchange(0); }
 
 void stop_self() {
     handle(SIGTSTP, SIG_DFL, 0);

@@ -16,8 +16,9 @@ enum SignalEvent : unsigned {
 // out_fd: where a crash writes the display reset.
 bool install_signals(int out_fd);
 void remove_signals();
-// Readable when a signal has come.
+// Readable when a signal has come, until drained.
 int signal_fd();
+void drain_signal_fd();
 // The events since the last call (SignalEvent bits).
 unsigned take_signals();
 // Stops the process as SIGTSTP would; returns once it is continued.
