@@ -39,6 +39,17 @@ bool sound(const SettingsLayout& layout) {
     return !layout.usable || layout.usable();
 }
 
+// Field by field; behind the end of a short image the values stay.
+void take_image(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size) {
+    std::size_t at = 0;
+    for (int k = 0; k < layout.count && at < size; ++k) {
+        const SettingsField& f = layout.fields[k];
+        const std::size_t n = size - at < f.width() ? size - at : f.width();
+        std::memcpy(bytes_of(f), data + at, n);
+        at += f.width();
+    }
+}
+
 }  // namespace
 
 std::size_t settings_size(const SettingsLayout& layout) {
@@ -62,22 +73,10 @@ bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std
     const std::size_t fields = fields_size(layout);
     if (fields > IMAGE_MAX) return false;
     encode_settings(layout, before, IMAGE_MAX);
-    // Field by field; behind the end of a short file the values stay.
-    std::size_t at = 0;
-    for (int k = 0; k < layout.count && at < size; ++k) {
-        const SettingsField& f = layout.fields[k];
-        std::size_t n = size - at < f.width() ? size - at : f.width();
-        std::memcpy(bytes_of(f), data + at, n);
-        at += f.width();
-    }
+    take_image(layout, data, size);
     if (sound(layout)) return true;
     // A damaged or foreign file counts as missing.
-    at = 0;
-    for (int k = 0; k < layout.count; ++k) {
-        const SettingsField& f = layout.fields[k];
-        std::memcpy(bytes_of(f), before + at, f.width());
-        at += f.width();
-    }
+    take_image(layout, before, fields);
     return false;
 }
 
