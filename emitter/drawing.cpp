@@ -49,16 +49,11 @@ constexpr Zeile bild[] = {
     {25, BLACK , "     E12-Widerstands-Reihe oder E24-Widerstands-Reihe ==> Jetzt: E12", 0},
 };
 
-struct Buchstabe {
-    int x, y;           // gotoxy in the drawing area: screen row = y + 1
-    const char* letter;
-};
-
 // The letter of each key in the drawing, painted over itself.
-constexpr Buchstabe hotkeys[] = {
-    {7, 2, "1"},   {7, 15, "2"},  {32, 4, "c"},  {40, 1, "b"},
-    {38, 15, "e"}, {56, 14, "U"}, {38, 19, "p"}, {63, 11, "V"},
-    {35, 9, "h"},  {35, 10, "j"}, {10, 24, "W"}, {38, 24, "i"},
+constexpr shell::Mark hotkeys[] = {
+    {7, 2, YELLOW, "1"},   {7, 15, YELLOW, "2"},  {32, 4, YELLOW, "c"},  {40, 1, YELLOW, "b"},
+    {38, 15, YELLOW, "e"}, {56, 14, YELLOW, "U"}, {38, 19, YELLOW, "p"}, {63, 11, YELLOW, "V"},
+    {35, 9, YELLOW, "h"},  {35, 10, YELLOW, "j"}, {10, 24, YELLOW, "W"}, {38, 24, YELLOW, "i"},
 };
 
 void print(const Zeile& z) {
@@ -76,12 +71,6 @@ void drawing() {
     for (const Zeile& z : bild) print(z);
 }
 
-void gelb() {
-    textcolor(YELLOW);
-    for (const Buchstabe& b : hotkeys) {
-        gotoxy(b.x, b.y);
-        cprintf("%s", b.letter);
-    }
-}
+void gelb() { shell::paint_marks(hotkeys); }
 
 }  // namespace vardek

@@ -1,21 +1,13 @@
 // The hot-key letters over the drawing, and the two levels of the output.
-#include <cstdint>
-
-#include "shell/console.h"
+#include "shell/schematic.h"
+#include "shell/screen.h"
 #include "switching/tigrun.h"
 
 namespace tigrun {
 
 namespace {
 
-// gotoxy position inside the drawing area (screen row = y + 1).
-struct Mark {
-    int x, y;
-    std::uint8_t colour;
-    const char* text;
-};
-
-constexpr Mark marks[] = {
+constexpr shell::Mark marks[] = {
     {44, 2, shell::YELLOW, "b"},     // +Ub=
     {7, 11, shell::YELLOW, "e"},     // Uein=
     {16, 13, shell::YELLOW, "R"},    // Rv=
@@ -26,12 +18,6 @@ constexpr Mark marks[] = {
 
 }  // namespace
 
-void gelb() {
-    for (const Mark& mark : marks) {
-        textcolor(mark.colour);
-        gotoxy(mark.x, mark.y);
-        cprintf("%s", mark.text);
-    }
-}
+void gelb() { shell::paint_marks(marks); }
 
 }  // namespace tigrun
