@@ -4,12 +4,10 @@
 //
 //   bench_NAME --program PATH [--counter LIB] [--launcher PATH] [--runs N] [--keys]
 //   bench_NAME --program PATH --callgrind [--valgrind PATH]
-#include <climits>
-#include <cstdlib>
 #include <algorithm>
+#include <climits>
 #include <cstdio>
-#include <cstring>
-#include <numeric>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,9 +46,7 @@ KeyStats stats(const std::vector<Frame>& keys) {
         s.writes_max = std::max(s.writes_max, f.writes);
         if (f.writes == 0) ++s.silent;
         s.spent += f.spent;
-        s.cheapest.glyph += f.cheapest.glyph, s.cheapest.sgr += f.cheapest.sgr,
-            s.cheapest.motion += f.cheapest.motion, s.cheapest.erase += f.cheapest.erase,
-            s.cheapest.cursor += f.cheapest.cursor;
+        s.cheapest += f.cheapest;
     }
     const double n = keys.empty() ? 1 : static_cast<double>(keys.size());
     s.mean = total / n;
@@ -201,7 +197,7 @@ int main(int argc, char** argv) {
     const std::vector<bench::Script> scripts = bench::scripts_for(name);
 
     if (callgrind) {
-        const auto counts = bench::count_instructions(scripts, program, name, valgrind);
+        const auto counts = bench::count_instructions(scripts, program, valgrind);
         if (counts.empty()) {
             std::printf("%s: no instruction count (valgrind missing or the run failed)\n", name.c_str());
             return 0;
@@ -225,7 +221,7 @@ int main(int argc, char** argv) {
     for (const bench::Script& s : scripts) played.push_back(bench::play(s, program, counter));
     print_scripts(played, name);
     if (keys) print_keys(played, scripts);
-    if (runs > 0) print_timing(bench::time_program(program, name, runs, launcher, scripts.front().steps));
+    if (runs > 0) print_timing(bench::time_program(program, runs, launcher, scripts.front().steps));
     std::printf("\n");
     return 0;
 }

@@ -28,6 +28,10 @@ struct Pen {
 struct Cost {
     std::size_t glyph = 0, sgr = 0, motion = 0, erase = 0, cursor = 0;
     std::size_t total() const { return glyph + sgr + motion + erase + cursor; }
+    Cost& operator+=(const Cost& o) {
+        glyph += o.glyph, sgr += o.sgr, motion += o.motion, erase += o.erase, cursor += o.cursor;
+        return *this;
+    }
 };
 
 // Two cells look the same: same character and background, and for anything

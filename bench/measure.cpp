@@ -1,6 +1,5 @@
 #include "bench/measure.h"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,9 @@ namespace {
 // silent this long after a key has all of that key's output.
 constexpr int QUIET_MS = 20;
 constexpr int FIRST_MS = 300;
+
+// The settings file of a run is called after the program.
+const char* name() { return shell::the_program().settings.name; }
 
 class Player {
 public:
@@ -82,7 +84,7 @@ ScriptRun play(const Script& script, const std::string& program, const std::stri
         y.bound(run.keys[k], &shots[k + 1], shots[k + 2], "key " + std::to_string(k + 1));
     y.bound(run.exit, &shots[n + 1], shots[n + 2], "exit screen");
 
-    Sandbox box(shell::the_program().settings.name, program);
+    Sandbox box(name(), program);
     Session s({box.program()}, box.dir(), counter);
     Player p(run, !counter.empty());
     p.take(run.first, s.burst(5000, QUIET_MS), shots[0], "intro screen");
@@ -95,9 +97,7 @@ ScriptRun play(const Script& script, const std::string& program, const std::stri
     }
     s.send("\x1b");
     Burst rest;
-    double exit_ms;
-    struct rusage usage;
-    if (!s.finish(5000, rest, exit_ms, usage)) run.problems.push_back("the program did not end on ESC");
+    if (!s.finish(5000, rest)) run.problems.push_back("the program did not end on ESC");
     p.take(run.exit, rest, shots[n + 2], "exit screen");
     run.unknown = p.vt().unknown();
     run.others = p.vt().others();
@@ -113,7 +113,7 @@ long read_kib(const std::string& file) {
     return kib;
 }
 
-// The peak memory of argv run through the launcher, steps typed after the
+// The peak memory of program run through the launcher, steps typed after the
 // Space; 0 when it could not be measured.
 long peak_kib(const std::string& launcher, const std::string& program, const std::string& dir,
               const std::vector<Step>& steps) {
@@ -130,20 +130,17 @@ long peak_kib(const std::string& launcher, const std::string& program, const std
         }
         s.send("\x1b");
     }
-    Burst rest;
-    double exit_ms;
-    struct rusage usage;
-    if (!s.finish(5000, rest, exit_ms, usage)) return 0;
+    if (!s.finish(5000)) return 0;
     return read_kib(report);
 }
 
 }  // namespace
 
-Timing time_program(const std::string& program, const std::string& name, int runs,
-                    const std::string& launcher, const std::vector<Step>& steps) {
+Timing time_program(const std::string& program, int runs, const std::string& launcher,
+                    const std::vector<Step>& steps) {
     Timing t;
-    Sandbox box(name, program);
-    const std::string rem = box.dir() + "/" + name + ".rem";
+    Sandbox box(name(), program);
+    const std::string rem = box.dir() + "/" + name() + ".rem";
     for (int r = 0; r < runs; ++r) {
         unlink(rem.c_str());
         {
@@ -153,17 +150,11 @@ Timing time_program(const std::string& program, const std::string& name, int run
             s.send(" ");
             s.burst(FIRST_MS, QUIET_MS);
             s.send("\x1b");
-            Burst rest;
-            double exit_ms;
-            struct rusage usage;
-            if (s.finish(5000, rest, exit_ms, usage)) t.esc_ms.push_back(exit_ms - s.sent_ms());
+            if (s.finish(5000)) t.esc_ms.push_back(s.exited_ms() - s.sent_ms());
         }
         {
             Session s({"/bin/true"}, box.dir(), "");
-            Burst rest;
-            double exit_ms;
-            struct rusage usage;
-            if (s.finish(5000, rest, exit_ms, usage)) t.true_ms.push_back(exit_ms - s.started_ms());
+            if (s.finish(5000)) t.true_ms.push_back(s.exited_ms() - s.started_ms());
         }
     }
     for (int r = 0; r < 3 && !launcher.empty(); ++r) {
@@ -186,8 +177,8 @@ unsigned long long callgrind_total(const std::string& file) {
 }
 
 unsigned long long callgrind_run(const std::vector<Step>& steps, const std::string& program,
-                                 const std::string& name, const std::string& valgrind) {
-    Sandbox box(name, program);
+                                 const std::string& valgrind) {
+    Sandbox box(name(), program);
     const std::string out = box.dir() + "/callgrind.out";
     Session s({valgrind, "--tool=callgrind", "--callgrind-out-file=" + out,
                "--log-file=" + box.dir() + "/valgrind.log", box.program()},
@@ -200,28 +191,25 @@ unsigned long long callgrind_run(const std::vector<Step>& steps, const std::stri
         s.burst(1500, 150);
     }
     s.send("\x1b");
-    Burst rest;
-    double exit_ms;
-    struct rusage usage;
-    if (!s.finish(60000, rest, exit_ms, usage)) return 0;
+    if (!s.finish(60000)) return 0;
     return callgrind_total(out);
 }
 
 }  // namespace
 
 std::vector<Instructions> count_instructions(const std::vector<Script>& scripts,
-                                             const std::string& program, const std::string& name,
+                                             const std::string& program,
                                              const std::string& valgrind) {
     std::vector<Instructions> out;
     if (access(valgrind.c_str(), X_OK) != 0) return out;
-    const unsigned long long without = callgrind_run({}, program, name, valgrind);
+    const unsigned long long without = callgrind_run({}, program, valgrind);
     if (without == 0) return out;
     for (const Script& script : scripts) {
         Instructions i;
         i.script = script.name;
         i.keys = script.steps.size();
         i.without = without;
-        i.with_keys = callgrind_run(script.steps, program, name, valgrind);
+        i.with_keys = callgrind_run(script.steps, program, valgrind);
         if (i.with_keys == 0 || i.keys == 0) continue;
         i.per_key = (static_cast<double>(i.with_keys) - static_cast<double>(without)) / i.keys;
         out.push_back(i);

@@ -44,12 +44,11 @@ struct Instructions {
 
 ScriptRun play(const Script& script, const std::string& program, const std::string& counter);
 // launcher: bench_launch, through which the peak memory is measured.
-Timing time_program(const std::string& program, const std::string& name, int runs,
-                    const std::string& launcher, const std::vector<Step>& steps);
+Timing time_program(const std::string& program, int runs, const std::string& launcher,
+                    const std::vector<Step>& steps);
 // Empty when valgrind cannot be run.
 std::vector<Instructions> count_instructions(const std::vector<Script>& scripts,
                                              const std::string& program,
-                                             const std::string& name,
                                              const std::string& valgrind);
 
 }  // namespace bench

@@ -93,51 +93,44 @@ void Session::take_records(Burst& b) {
     partial_.erase(0, k);
 }
 
+// Waits up to wait_ms for output and adds one read of it to b, first_ms
+// counted from since; false when none came in time or the terminal hung up.
+bool Session::read_once(Burst& b, int wait_ms, double since) {
+    pollfd p = {master_, POLLIN, 0};
+    int r;
+    while ((r = poll(&p, 1, wait_ms < 0 ? 0 : wait_ms)) < 0 && errno == EINTR) {}
+    if (r == 0) return false;
+    char buf[65536];
+    const ssize_t n = read(master_, buf, sizeof buf);
+    if (n <= 0) {  // EIO: every slave descriptor is closed
+        b.hung_up = true;
+        return false;
+    }
+    if (b.bytes.empty()) b.first_ms = now_ms() - since;
+    b.bytes.append(buf, static_cast<std::size_t>(n));
+    return true;
+}
+
 Burst Session::burst(int first_ms, int quiet_ms) {
     Burst b;
     const double start = sent_ > 0 ? sent_ : started_;
     for (;;) {
-        const double now = now_ms();
-        int wait = b.bytes.empty() ? static_cast<int>(start + first_ms - now) : quiet_ms;
-        if (wait < 0) wait = 0;
-        pollfd p = {master_, POLLIN, 0};
-        const int r = poll(&p, 1, wait);
-        if (r < 0 && errno == EINTR) continue;
-        if (r == 0) break;
-        char buf[65536];
-        const ssize_t n = read(master_, buf, sizeof buf);
-        if (n <= 0) {  // EIO: every slave descriptor is closed
-            b.hung_up = true;
-            break;
-        }
-        if (b.bytes.empty()) b.first_ms = now_ms() - start;
-        b.bytes.append(buf, static_cast<std::size_t>(n));
+        const int wait = b.bytes.empty() ? static_cast<int>(start + first_ms - now_ms()) : quiet_ms;
+        if (!read_once(b, wait, start)) break;
     }
     take_records(b);
     return b;
 }
 
-bool Session::finish(int timeout_ms, Burst& rest, double& exit_ms, struct rusage& usage) {
+bool Session::finish(int timeout_ms, Burst& rest) {
     const double deadline = now_ms() + timeout_ms;
     while (!rest.hung_up) {
         const int wait = static_cast<int>(deadline - now_ms());
         if (wait <= 0) return false;
-        pollfd p = {master_, POLLIN, 0};
-        const int r = poll(&p, 1, wait);
-        if (r < 0 && errno == EINTR) continue;
-        if (r == 0) return false;
-        char buf[65536];
-        const ssize_t n = read(master_, buf, sizeof buf);
-        if (n <= 0) {
-            rest.hung_up = true;
-            break;
-        }
-        if (rest.bytes.empty()) rest.first_ms = now_ms() - sent_;
-        rest.bytes.append(buf, static_cast<std::size_t>(n));
+        if (!read_once(rest, wait, sent_) && !rest.hung_up) return false;
     }
-    int status = 0;
-    if (wait4(pid_, &status, 0, &usage) != pid_) return false;
-    exit_ms = now_ms();
+    if (waitpid(pid_, nullptr, 0) != pid_) return false;
+    exited_ = now_ms();
     pid_ = -1;
     take_records(rest);
     return true;

@@ -1,7 +1,6 @@
 // A program on a pseudo-terminal of 80 x 25: the benchmark types into it and
 // reads everything it writes, with the time each burst came.
 #pragma once
-#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <string>
@@ -32,21 +31,28 @@ public:
 
     double started_ms() const { return started_; }
     double sent_ms() const { return sent_; }
+    double exited_ms() const { return exited_; }  // when finish reaped it
     void send(const std::string& bytes);
     // Waits up to first_ms for output, then reads until quiet_ms pass
     // without any.
     Burst burst(int first_ms, int quiet_ms);
-    // Reads to the end of the program; false when it has not ended within
-    // timeout_ms (it is then killed). exit_ms: when it was reaped.
-    bool finish(int timeout_ms, Burst& rest, double& exit_ms, struct rusage& usage);
+    // Reads to the end of the program, into rest; false when it has not
+    // ended within timeout_ms (the destructor then kills it).
+    bool finish(int timeout_ms, Burst& rest);
+    bool finish(int timeout_ms) {
+        Burst rest;
+        return finish(timeout_ms, rest);
+    }
 
 private:
+    bool read_once(Burst& b, int wait_ms, double since);
     void take_records(Burst& b);
     pid_t pid_ = -1;
     int master_ = -1;
     int records_ = -1;
     double started_ = 0;
     double sent_ = 0;
+    double exited_ = 0;
     std::string partial_;  // a record split over two reads
 };
 

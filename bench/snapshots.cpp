@@ -1,11 +1,8 @@
 #include "bench/snapshots.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "shell/console.h"
@@ -15,6 +12,8 @@
 
 namespace bench {
 namespace {
+
+namespace fs = std::filesystem;
 
 class ShotHost : public shell::Host {
 public:
@@ -36,18 +35,6 @@ private:
     std::size_t next_ = 0;
 };
 
-void copy_file(const std::string& from, const std::string& to) {
-    const int in = open(from.c_str(), O_RDONLY);
-    const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0755);
-    if (in < 0 || out < 0) throw std::runtime_error("cannot copy " + from);
-    char buf[65536];
-    ssize_t n;
-    while ((n = read(in, buf, sizeof buf)) > 0)
-        if (write(out, buf, static_cast<std::size_t>(n)) != n) throw std::runtime_error("cannot copy " + from);
-    close(in);
-    close(out);
-}
-
 }  // namespace
 
 Sandbox::Sandbox(const std::string& name, const std::string& copy_of) {
@@ -56,31 +43,23 @@ Sandbox::Sandbox(const std::string& name, const std::string& copy_of) {
     dir_ = tmpl;
     program_ = dir_ + "/" + name;
     if (copy_of.empty()) {
-        const int fd = open(program_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0755);
-        if (fd < 0) throw std::runtime_error("cannot create " + program_);
-        close(fd);
+        if (!std::ofstream(program_)) throw std::runtime_error("cannot create " + program_);
+        fs::permissions(program_, fs::perms(0755));
     } else {
-        copy_file(copy_of, program_);
+        fs::copy_file(copy_of, program_);
     }
 }
 
 Sandbox::~Sandbox() {
-    if (DIR* d = opendir(dir_.c_str())) {
-        while (dirent* e = readdir(d)) {
-            const std::string n = e->d_name;
-            if (n != "." && n != "..") unlink((dir_ + "/" + n).c_str());
-        }
-        closedir(d);
-    }
-    rmdir(dir_.c_str());
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
 }
 
 std::vector<shell::Screen> snapshots(const std::vector<Step>& steps) {
     const shell::Program& program = shell::the_program();
     Sandbox box(program.settings.name);
-    char here[4096];
-    if (!getcwd(here, sizeof here) || chdir(box.dir().c_str()) != 0)
-        throw std::runtime_error("cannot enter " + box.dir());
+    const fs::path here = fs::current_path();
+    fs::current_path(box.dir());
     std::vector<shell::Screen> shots;
     ShotHost host(steps, shots);
     shell::reset_console();
@@ -88,7 +67,7 @@ std::vector<shell::Screen> snapshots(const std::vector<Step>& steps) {
     shell::run(program);
     shots.push_back(shell::screen());
     shell::set_host(nullptr);
-    if (chdir(here) != 0) throw std::runtime_error("cannot go back to " + std::string(here));
+    fs::current_path(here);
     return shots;
 }
 

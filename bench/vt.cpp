@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "bench/cheapest.h"
 #include "shell/utf8.h"
 
 namespace bench {
