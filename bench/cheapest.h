@@ -44,7 +44,7 @@ bool looks_same(const shell::Cell& a, const shell::Cell& b);
 Cost cheapest(const shell::Screen* front, const shell::Screen& back, Pen& pen,
               std::string* stream = nullptr);
 
-// Byte counts of the vocabulary, shared with the tests of this yardstick.
+// Byte counts of the vocabulary, which the search builds on.
 std::size_t cup_cost(int x, int y);
 std::size_t move_cost(int fx, int fy, int tx, int ty);  // fx = 81: after column 80
 std::size_t sgr_cost(int fg_from, int bg_from, int fg_to, int bg_to);
