@@ -3,9 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,41 +11,32 @@
 #include "collector/state.h"
 #include "shell/console.h"
 #include "shell/field.h"
+#include "tests/support/keys.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/script_host.h"
+#include "tests/support/test_name.h"
 
 namespace solmir_test {
 
 // Every global back to what a fresh process holds after the defaults.
 void fresh_state();
 
-// One key as the key loop sees it: a plain code, or 0 and a scan code.
-struct Press {
-    std::uint8_t code;
-    std::uint8_t scan = 0;
-};
-Press key(char c);
-Press alt(std::uint8_t scan);
+using testing_support::ext;
+using testing_support::key;
 
 // Runs the action the program's key table holds for the key; fails the
 // test when the table holds none.
-void press(Press k);
+void press(shell::Key k);
 void press(const std::string& plain_keys);
-
-// A case name as a test name: letters and digits, the rest "_".
-std::string test_name(const char* name);
 
 // The trimmed text of a one-line field.
 std::string field_text(shell::Rect r);
-
-// A scripted keyboard with a hook before each key.
-using WatchHost = testing_support::ScriptHost;
 
 // A console on a script, a fresh state, and a fresh temporary directory as
 // the current one, holding an executable "solmir" so "solmir.rem" lands there.
 class SolmirTest : public ::testing::Test {
 protected:
-    WatchHost host;
+    testing_support::ScriptHost host;
     std::filesystem::path dir;
 
     void SetUp() override;

@@ -22,9 +22,7 @@ namespace scan = shell::scan;
 namespace {
 
 std::string pad(const std::string& utf8) {
-    int cells = 0;
-    for (unsigned char c : utf8) cells += (c & 0xC0) != 0x80;
-    return utf8 + std::string(shell::COLS - cells, ' ');
+    return utf8 + std::string(shell::COLS - cells_of(utf8), ' ');
 }
 
 // The schematic before any value field is written, rows 1 to 25.
@@ -240,53 +238,39 @@ TEST_F(SolmirFlow, ExitScreen) {
     run_program();
     const shell::Screen& sc = screen();
     const std::string lead(12, ' ');
-    for (int y = 1; y <= 25; ++y) {
-        if (y == 9)
-            EXPECT_EQ(row_trimmed(sc, y), lead + "solmir - grobe Berechnung einer npn-Kollektorschaltung");
-        else if (y == 10)
-            EXPECT_EQ(row_trimmed(sc, y), lead + "Version vom 24.12.2026");
-        else
-            EXPECT_EQ(row_trimmed(sc, y), "") << "row " << y;
-        EXPECT_TRUE(colours_are(sc, 1, y, 80, shell::LIGHTGRAY, shell::BLACK)) << y;
-    }
-    EXPECT_TRUE(sc.cursor_visible);
-    EXPECT_EQ(sc.cursor_x, 1);
-    EXPECT_EQ(sc.cursor_y, 12);
+    expect_exit_screen(sc, lead + "solmir - grobe Berechnung einer npn-Kollektorschaltung",
+                       lead + "Version vom 24.12.2026");
     EXPECT_EQ(host.pauses.size(), 0u);  // the save went through
 }
 
 struct RedrawCase {
     const char* name;
-    std::vector<shell::Key> before;  // keys after the Space, before the marker
+    Keys before;  // keys after the Space, before the marker
     shell::Key key;
     bool redraws;
 };
 
 std::ostream& operator<<(std::ostream& os, const RedrawCase& c) { return os << c.name; }
 
-shell::Key plain(char c) { return {static_cast<std::uint8_t>(c), 0}; }
-shell::Key extended(std::uint8_t sc) { return {0, sc}; }
-
 const RedrawCase REDRAW_CASES[] = {
-    {"x", {}, plain('x'), false},
-    {"exclamation mark", {}, plain('!'), false},
-    {"space", {}, plain(' '), false},
-    {"digit 3", {}, plain('3'), false},
-    {"return", {}, plain('\r'), false},
-    {"cursor up", {}, extended(scan::UP), false},
-    {"cursor down", {}, extended(scan::DOWN), false},
-    {"F1", {}, extended(scan::F1), false},
-    {"Alt+X", {}, extended(scan::ALT_X), false},
-    {"Ctrl+up", {}, extended(scan::CTRL_UP), false},
-    {"0 then ESC", {}, extended(shell::ESC), false},
-    {"v", {}, plain('v'), true},
-    {"w while E12", {}, plain('w'), true},
-    {"h in half-supply mode", {}, plain('h'), true},
-    {"p at 10", {plain('p'), plain('p'), plain('p')}, plain('p'), true},
-    {"Alt+V at 10", std::vector<shell::Key>(39, extended(scan::ALT_V)), extended(scan::ALT_V),
-     true},
+    {"x", {}, key('x'), false},
+    {"exclamation mark", {}, key('!'), false},
+    {"space", {}, key(' '), false},
+    {"digit 3", {}, key('3'), false},
+    {"return", {}, key('\r'), false},
+    {"cursor up", {}, ext(scan::UP), false},
+    {"cursor down", {}, ext(scan::DOWN), false},
+    {"F1", {}, ext(scan::F1), false},
+    {"Alt+X", {}, ext(scan::ALT_X), false},
+    {"Ctrl+up", {}, ext(scan::CTRL_UP), false},
+    {"0 then ESC", {}, ext(shell::ESC), false},
+    {"v", {}, key('v'), true},
+    {"w while E12", {}, key('w'), true},
+    {"h in half-supply mode", {}, key('h'), true},
+    {"p at 10", {key('p'), key('p'), key('p')}, key('p'), true},
+    {"Alt+V at 10", times(ext(scan::ALT_V), 39), ext(scan::ALT_V), true},
     // Ub 2 V, Ue 1 V: Ube + 0.01 reaches the margin and is taken back
-    {"u taken back", std::vector<shell::Key>(30, extended(scan::ALT_B)), plain('u'), true},
+    {"u taken back", times(ext(scan::ALT_B), 30), key('u'), true},
 };
 
 class Redraw : public SolmirTest, public ::testing::WithParamInterface<RedrawCase> {};
@@ -295,9 +279,7 @@ class Redraw : public SolmirTest, public ::testing::WithParamInterface<RedrawCas
 // is redrawn.
 TEST_P(Redraw, OnlyHandledKeysRedraw) {
     const RedrawCase& c = GetParam();
-    host.type(" ");
-    for (const shell::Key& k : c.before) k.code ? host.plain(k.code) : host.ext(k.scan);
-    c.key.code ? host.plain(c.key.code) : host.ext(c.key.scan);
+    host.type(" ").keys(c.before + c.key);
 
     const std::size_t marker_at = 1 + c.before.size();
     bool looked = false, marker_left = false;
@@ -322,7 +304,7 @@ TEST_F(SolmirFlow, UTakenBackLeavesUbeAndRedraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Solmir, Redraw, ::testing::ValuesIn(REDRAW_CASES),
-                         [](const auto& info) { return test_name(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(SolmirFlow, ZeroThenEscDoesNotEndTheProgram) {
     host.type(" ");

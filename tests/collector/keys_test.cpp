@@ -56,7 +56,7 @@ using Edit = void (*)(State&);
 struct KeyCase {
     const char* name;
     Edit before;      // applied to start()
-    Press key;
+    shell::Key key;
     Edit after;       // applied to the state before the key gives the state after it
 };
 
@@ -71,15 +71,15 @@ const KeyCase CASES[] = {
     {"B raises Ub", [](State&) {}, key('B'), [](State& v) { v.Ub += TENTH; }},
     {"b stops at 100", [](State& v) { v.Ub = 99.95; }, key('b'), [](State& v) { v.Ub = 100; }},
     {"b at 100 stays", [](State& v) { v.Ub = 100; }, key('b'), [](State&) {}},
-    {"Alt+B lowers Ub", [](State&) {}, alt(scan::ALT_B), [](State& v) { v.Ub -= TENTH; }},
-    {"Alt+B half supply stops at 1", [](State& v) { v.Ub = 1.05; }, alt(scan::ALT_B),
+    {"Alt+B lowers Ub", [](State&) {}, ext(scan::ALT_B), [](State& v) { v.Ub -= TENTH; }},
+    {"Alt+B half supply stops at 1", [](State& v) { v.Ub = 1.05; }, ext(scan::ALT_B),
      [](State& v) { v.Ub = 1; }},
-    {"Alt+B half supply ignores Ue", [](State& v) { v.Ub = 1.05, v.Ue = 3; }, alt(scan::ALT_B),
+    {"Alt+B half supply ignores Ue", [](State& v) { v.Ub = 1.05, v.Ue = 3; }, ext(scan::ALT_B),
      [](State& v) { v.Ub = 1; }},
-    {"Alt+B by hand lowers Ub", [](State& v) { v.w_anzj = 2, v.Ue = 2; }, alt(scan::ALT_B),
+    {"Alt+B by hand lowers Ub", [](State& v) { v.w_anzj = 2, v.Ue = 2; }, ext(scan::ALT_B),
      [](State& v) { v.Ub -= TENTH; }},
     {"Alt+B by hand stops at Ue + Ube + 0.5",
-     [](State& v) { v.w_anzj = 2, v.Ue = 2, v.Ub = 3.15; }, alt(scan::ALT_B),
+     [](State& v) { v.w_anzj = 2, v.Ue = 2, v.Ub = 3.15; }, ext(scan::ALT_B),
      [](State& v) { v.Ub = v.Ue + v.Ube + 0.5; }},
 
     // Base-emitter voltage
@@ -92,31 +92,31 @@ const KeyCase CASES[] = {
      [](State& v) { v.Ube = (v.Ube + HUNDREDTH) - HUNDREDTH; }},
     {"u just below the margin steps",
      [](State& v) { v.Ub = 2, v.Ue = 0.885; }, key('u'), [](State& v) { v.Ube += HUNDREDTH; }},
-    {"Alt+U lowers Ube", [](State&) {}, alt(scan::ALT_U), [](State& v) { v.Ube -= HUNDREDTH; }},
-    {"Alt+U stops at 0.55", [](State& v) { v.Ube = 0.555; }, alt(scan::ALT_U),
+    {"Alt+U lowers Ube", [](State&) {}, ext(scan::ALT_U), [](State& v) { v.Ube -= HUNDREDTH; }},
+    {"Alt+U stops at 0.55", [](State& v) { v.Ube = 0.555; }, ext(scan::ALT_U),
      [](State& v) { v.Ube = 0.55; }},
 
     // Current gain
     {"v raises Ver by 10", [](State&) {}, key('v'), [](State& v) { v.Ver = 410; }},
     {"V stops at 1000", [](State& v) { v.Ver = 995; }, key('V'), [](State& v) { v.Ver = 1000; }},
-    {"Alt+V lowers Ver by 10", [](State&) {}, alt(scan::ALT_V), [](State& v) { v.Ver = 390; }},
-    {"Alt+V stops at 10", [](State& v) { v.Ver = 10; }, alt(scan::ALT_V), [](State&) {}},
+    {"Alt+V lowers Ver by 10", [](State&) {}, ext(scan::ALT_V), [](State& v) { v.Ver = 390; }},
+    {"Alt+V stops at 10", [](State& v) { v.Ver = 10; }, ext(scan::ALT_V), [](State&) {}},
 
     // Emitter voltage
     {"j goes to hand-set mode and steps from Ub / 2", [](State&) {}, key('j'),
      [](State& v) { v.w_anzj = 2, v.Ue += TWENTIETH; }},
     {"J stops at Ub - Ube - 0.5", [](State& v) { v.w_anzj = 2, v.Ue = 3.88; }, key('J'),
      [](State& v) { v.Ue = (v.Ub - v.Ube) - 0.5; }},
-    {"Alt+J goes to hand-set mode and lowers Ue", [](State&) {}, alt(scan::ALT_J),
+    {"Alt+J goes to hand-set mode and lowers Ue", [](State&) {}, ext(scan::ALT_J),
      [](State& v) { v.w_anzj = 2, v.Ue -= TWENTIETH; }},
-    {"Alt+J stops at 0.5", [](State& v) { v.w_anzj = 2, v.Ue = 0.52; }, alt(scan::ALT_J),
+    {"Alt+J stops at 0.5", [](State& v) { v.w_anzj = 2, v.Ue = 0.52; }, ext(scan::ALT_J),
      [](State& v) { v.Ue = 0.5; }},
     {"h returns to half the supply", [](State& v) { v.w_anzj = 2, v.Ue = 3.3, v.Ub = 7.1; },
      key('h'), [](State& v) { v.w_anzj = 1, v.Ue = v.Ub / 2; }},
     {"H returns to half the supply", [](State& v) { v.w_anzj = 2, v.Ue = 0.5; }, key('H'),
      [](State& v) { v.w_anzj = 1, v.Ue = v.Ub / 2; }},
     {"Alt+H returns to half the supply", [](State& v) { v.w_anzj = 2, v.Ue = 0.5; },
-     alt(scan::ALT_H), [](State& v) { v.w_anzj = 1, v.Ue = v.Ub / 2; }},
+     ext(scan::ALT_H), [](State& v) { v.w_anzj = 1, v.Ue = v.Ub / 2; }},
 
     // Emitter resistor: the key selects its resistor, then steps it
     {"e steps the fixed resistor", [](State&) {}, key('e'), [](State& v) { v.ire = 50; }},
@@ -127,17 +127,17 @@ const KeyCase CASES[] = {
      [](State& v) { v.ire = 86; }},
     {"e stops at 169 in E24", [](State& v) { v.reihe = 2, v.ire = 169; }, key('e'),
      [](State&) {}},
-    {"Alt+E lowers the fixed resistor", [](State&) {}, alt(scan::ALT_E),
+    {"Alt+E lowers the fixed resistor", [](State&) {}, ext(scan::ALT_E),
      [](State& v) { v.ire = 48; }},
     {"Alt+E at 0 stays but selects the fixed resistor",
-     [](State& v) { v.w_anze = 1, v.ire = 0; }, alt(scan::ALT_E), [](State& v) { v.w_anze = 2; }},
+     [](State& v) { v.w_anze = 1, v.ire = 0; }, ext(scan::ALT_E), [](State& v) { v.w_anze = 2; }},
     {"p selects the trimmer and steps it", [](State&) {}, key('p'),
      [](State& v) { v.w_anze = 1, v.irp = 8; }},
     {"P at 10 stays but selects the trimmer", [](State& v) { v.irp = 10; }, key('P'),
      [](State& v) { v.w_anze = 1; }},
-    {"Alt+P selects the trimmer and lowers it", [](State&) {}, alt(scan::ALT_P),
+    {"Alt+P selects the trimmer and lowers it", [](State&) {}, ext(scan::ALT_P),
      [](State& v) { v.w_anze = 1, v.irp = 6; }},
-    {"Alt+P stops at 0", [](State& v) { v.w_anze = 1, v.irp = 0; }, alt(scan::ALT_P),
+    {"Alt+P stops at 0", [](State& v) { v.w_anze = 1, v.irp = 0; }, ext(scan::ALT_P),
      [](State&) {}},
 
     // Divider: the key makes its resistor the given one
@@ -147,18 +147,18 @@ const KeyCase CASES[] = {
     {"1 stops at 85 in E12", [](State& v) { v.ir1 = 85; }, key('1'), [](State&) {}},
     {"1 stops at 169 in E24", [](State& v) { v.reihe = 2, v.ir1 = 169; }, key('1'),
      [](State&) {}},
-    {"Alt+1 lowers R1", [](State& v) { v.w_anzr = 1; }, alt(scan::ALT_1),
+    {"Alt+1 lowers R1", [](State& v) { v.w_anzr = 1; }, ext(scan::ALT_1),
      [](State& v) { v.w_anzr = 2, v.ir1 = 64; }},
-    {"Alt+1 stops at 0", [](State& v) { v.ir1 = 0; }, alt(scan::ALT_1), [](State&) {}},
+    {"Alt+1 stops at 0", [](State& v) { v.ir1 = 0; }, ext(scan::ALT_1), [](State&) {}},
     {"2 makes R2 the given one and steps it", [](State&) {}, key('2'),
      [](State& v) { v.w_anzr = 1, v.ir2 = 69; }},
     {"2 stops at 85 in E12", [](State& v) { v.ir2 = 85; }, key('2'),
      [](State& v) { v.w_anzr = 1; }},
     {"2 goes past 85 in E24", [](State& v) { v.reihe = 2, v.ir2 = 85; }, key('2'),
      [](State& v) { v.w_anzr = 1, v.ir2 = 86; }},
-    {"Alt+2 lowers R2", [](State&) {}, alt(scan::ALT_2),
+    {"Alt+2 lowers R2", [](State&) {}, ext(scan::ALT_2),
      [](State& v) { v.w_anzr = 1, v.ir2 = 67; }},
-    {"Alt+2 stops at 0", [](State& v) { v.ir2 = 0; }, alt(scan::ALT_2),
+    {"Alt+2 stops at 0", [](State& v) { v.ir2 = 0; }, ext(scan::ALT_2),
      [](State& v) { v.w_anzr = 1; }},
 
     // Series switch: every fixed resistor, never the trimmer
@@ -173,7 +173,7 @@ const KeyCase CASES[] = {
          v.reihe = 2, v.ir1 = 0, v.ir2 = 169, v.ire = 97;
          v.h_ir1 = 0.0001, v.h_ir2 = 10000000, v.h_ire = 10000;
      }},
-    {"Alt+I moves to E24", [](State&) {}, alt(scan::ALT_I),
+    {"Alt+I moves to E24", [](State&) {}, ext(scan::ALT_I),
      [](State& v) {
          v.reihe = 2, v.ir1 = 129, v.ir2 = 135, v.ire = 97;
          v.h_ir1 = 220000, v.h_ir2 = 390000, v.h_ire = 10000;
@@ -194,7 +194,7 @@ const KeyCase CASES[] = {
          v.h_ir1 = 220000, v.h_ir2 = 0.0001, v.h_ire = 10000;
      }},
     {"Alt+W moves to E12", [](State& v) { v.reihe = 2, v.ir1 = 129, v.ir2 = 135, v.ire = 97; },
-     alt(scan::ALT_W),
+     ext(scan::ALT_W),
      [](State& v) {
          v.reihe = 1, v.ir1 = 65, v.ir2 = 68, v.ire = 49;
          v.h_ir1 = 220000, v.h_ir2 = 390000, v.h_ire = 10000;
@@ -215,7 +215,7 @@ TEST_P(Keys, ChangeTheStateAsTheTableSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Solmir, Keys, ::testing::ValuesIn(CASES),
-                         [](const auto& info) { return test_name(info.param.name); });
+                         testing_support::CaseName());
 
 class SolmirKeys : public SolmirTest {};
 
@@ -227,7 +227,7 @@ TEST_F(SolmirKeys, UeRisesToExactlyTheMarginAndStops) {
     EXPECT_EQ(s::Ue, limit);
     press(key('j'));
     EXPECT_EQ(s::Ue, limit);
-    for (int k = 0; k < 100; ++k) press(alt(scan::ALT_J));
+    for (int k = 0; k < 100; ++k) press(ext(scan::ALT_J));
     EXPECT_EQ(s::Ue, 0.5);
 }
 
@@ -237,7 +237,7 @@ TEST_F(SolmirKeys, ResistorKeysRunTheWholeTableInBothSeries) {
     EXPECT_EQ(s::ir1, 85);
     press(key('i'));
     EXPECT_EQ(s::ir1, 169);
-    for (int k = 0; k < 200; ++k) press(alt(scan::ALT_1));
+    for (int k = 0; k < 200; ++k) press(ext(scan::ALT_1));
     EXPECT_EQ(s::ir1, 0);
 }
 

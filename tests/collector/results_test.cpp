@@ -12,6 +12,9 @@
 #include "tests/support/screen_text.h"
 
 using namespace solmir_test;
+using testing_support::Keys;
+using testing_support::operator+;
+using testing_support::times;
 namespace scan = shell::scan;
 
 namespace {
@@ -46,17 +49,11 @@ std::string shown(Field f) { return field_text(PLACES[f].rect); }
 
 struct ResultCase {
     const char* name;
-    std::vector<Press> keys;
+    Keys keys;
     std::vector<std::pair<Field, std::string>> expected;
 };
 
 std::ostream& operator<<(std::ostream& os, const ResultCase& c) { return os << c.name; }
-
-std::vector<Press> times(Press k, int n) { return std::vector<Press>(n, k); }
-std::vector<Press> operator+(std::vector<Press> a, const std::vector<Press>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 const std::vector<std::pair<Field, std::string>> DEFAULT_FIELDS = {
     {LABEL, "E12"},           {GAIN, "immer 1"},        {UB, "5.0 V"},
@@ -75,33 +72,33 @@ const ResultCase CASES[] = {
     {"R1 two steps up, cross current too small", {key('1'), key('1')},
      {{R1, "330.0000 Kohm"}, {R2, "538.4211 Kohm"}, {IQ, "FEHLER! Iq zu klein"},
       {IMP, "199.5 Kohm"}, {IBASIS, "0.625 µA"}}},
-    {"R2 given, stepped up and back", {key('2'), alt(scan::ALT_2)},
+    {"R2 given, stepped up and back", {key('2'), ext(scan::ALT_2)},
      {{R2, "390.0000 Kohm"}, {R1, "239.0323 Kohm"}, {IQ, "7.949 µA"}, {IMP, "145.5 Kohm"}}},
     // Ue by hand moves the base voltage only; the current stays that of
     // the half-supply point.
     {"Ue set by hand to 3.00 V", times(key('j'), 10),
      {{UE, "3.00 V"}, {UBASIS, "3.600 V"}, {IC, "0.250 mA"}, {IBASIS, "0.625 µA"},
       {R2, "565.7143 Kohm"}, {IQ, "6.364 µA"}, {IMP, "155.3 Kohm"}, {UB, "5.0 V"}}},
-    {"Ue back to half the supply", times(key('j'), 10) + std::vector{key('h')}, DEFAULT_FIELDS},
-    {"trimmer at 0.0001 ohm gives 25 kA", times(alt(scan::ALT_P), 7),
+    {"Ue back to half the supply", times(key('j'), 10) + key('h'), DEFAULT_FIELDS},
+    {"trimmer at 0.0001 ohm gives 25 kA", times(ext(scan::ALT_P), 7),
      {{RE, "0.0000 Kohm"}, {IC, "25000000.000 mA"}, {IBASIS, "62500000.000 µA"},
       {IQ, "FEHLER! Iq zu klein"}, {R2, "358.9474 Kohm"}, {IMP, "131.9 Kohm"}}},
     // 136.0 counts the fixed 10 kOhm beside the trimmer; the trimmer
     // alone would give 135.9.
     {"trimmer at 100 kOhm", times(key('p'), 3),
      {{RE, "100.0000 Kohm"}, {IC, "0.025 mA"}, {IQ, "8.636 µA"}, {IMP, "136.0 Kohm"}}},
-    {"fixed resistor selected again", times(key('p'), 3) + std::vector{alt(scan::ALT_E)},
+    {"fixed resistor selected again", times(key('p'), 3) + ext(scan::ALT_E),
      {{RE, "8.2000 Kohm"}, {IC, "0.305 mA"}}},
     {"Ub 100 V", times(key('b'), 960),
      {{UB, "100.0 V"}, {UE, "½Ub=50.00 V"}, {IC, "5.000 mA"}, {UBASIS, "50.600 V"},
       {IBASIS, "12.500 µA"}, {R2, "225.3441 Kohm"}, {IQ, "224.545 µA"}, {IMP, "109.8 Kohm"}}},
     // Alt+B in half-supply mode goes down to 1 V, below the base voltage.
-    {"base voltage above the supply, R1 given", times(alt(scan::ALT_B), 45),
+    {"base voltage above the supply, R1 given", times(ext(scan::ALT_B), 45),
      {{UB, "1.0 V"}, {UE, "½Ub=0.50 V"}, {UBASIS, "1.100 V"}, {IC, "0.050 mA"},
       {IBASIS, "0.125 µA"}, {R1, "220.0000 Kohm"}, {R2, "-2420.0000 Kohm"},
       {IQ, "FEHLER! Iq zu klein"}, {IMP, "234.9 Kohm"}}},
     {"base voltage above the supply, R2 given",
-     std::vector{key('2'), alt(scan::ALT_2)} + times(alt(scan::ALT_B), 45),
+     Keys{key('2'), ext(scan::ALT_2)} + times(ext(scan::ALT_B), 45),
      {{R2, "390.0000 Kohm"}, {R1, "-35.4545 Kohm"}, {IQ, "2.821 µA"}, {IMP, "-39.2 Kohm"}}},
     {"E24 keeps every value", {key('i')},
      [] {
@@ -112,7 +109,7 @@ const ResultCase CASES[] = {
     {"R1 one step up in E24", {key('i'), key('1')},
      {{LABEL, "E24"}, {R1, "240.0000 Kohm"}, {R2, "391.5789 Kohm"}, {IQ, "7.917 µA"},
       {IMP, "146.1 Kohm"}}},
-    {"back to E12", {key('i'), alt(scan::ALT_W)}, DEFAULT_FIELDS},
+    {"back to E12", {key('i'), ext(scan::ALT_W)}, DEFAULT_FIELDS},
 };
 
 class Results : public SolmirTest, public ::testing::WithParamInterface<ResultCase> {};
@@ -121,7 +118,7 @@ TEST_P(Results, FieldsShowTheirValues) {
     solmir::drawing();
     solmir::gelb();
     solmir::Anzeige();
-    for (Press k : GetParam().keys) {
+    for (shell::Key k : GetParam().keys) {
         press(k);
         solmir::Anzeige();
     }
@@ -129,7 +126,7 @@ TEST_P(Results, FieldsShowTheirValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Solmir, Results, ::testing::ValuesIn(CASES),
-                         [](const auto& info) { return test_name(info.param.name); });
+                         testing_support::CaseName());
 
 class SolmirFields : public SolmirTest {};
 
@@ -139,8 +136,7 @@ TEST_F(SolmirFields, EachFieldInItsColourOnTheDrawingBackground) {
     for (int f = LABEL; f <= OUT; ++f) {
         const FieldPlace& p = PLACES[f];
         // The cells of the text; the cleared rest keeps the colour before.
-        int width = 0;
-        for (unsigned char c : shown(Field(f))) width += (c & 0xC0) != 0x80;
+        const int width = testing_support::cells_of(shown(Field(f)));
         EXPECT_TRUE(testing_support::colours_are(shell::screen(), p.rect.left, p.rect.top, width,
                                                  p.colour, shell::LIGHTGRAY))
             << "field " << f;

@@ -2,7 +2,6 @@
 // are taken as missing because an index lies outside its table.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,13 +9,16 @@
 
 #include "shell/settings.h"
 #include "tests/collector/fixture.h"
+#include "tests/support/settings_bytes.h"
 
 using namespace solmir_test;
 namespace s = solmir;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using testing_support::Bytes;
+using testing_support::put_real;
+using testing_support::SETTINGS_TRAILER;
 
 struct GoldenField {
     std::size_t offset;
@@ -39,12 +41,6 @@ const GoldenField DEFAULT_FIELDS[] = {
     {83, "01"},                             // reihe: E12
 };
 
-const char TRAILER[] =
-    "\r\n\r\n"
-    " In dieser Datei sind Ihre Einstellwerte zwischengespeichert.\r\n"
-    " Es sind folgende:\r\n"
-    " Widerstaende usw.!\r\n";
-
 Bytes golden_default_file() {
     Bytes out;
     for (const GoldenField& f : DEFAULT_FIELDS) {
@@ -54,12 +50,8 @@ Bytes golden_default_file() {
             p += p[2] ? 3 : 2;
         }
     }
-    out.insert(out.end(), TRAILER, TRAILER + sizeof TRAILER - 1);
+    out.insert(out.end(), SETTINGS_TRAILER.begin(), SETTINGS_TRAILER.end());
     return out;
-}
-
-void put_real(Bytes& image, std::size_t offset, long double v) {
-    std::memcpy(image.data() + offset, &v, 10);
 }
 
 Bytes read_file(const std::filesystem::path& p) {
@@ -108,8 +100,7 @@ TEST_F(SolmirSettings, ValuesReadAreTheValuesWritten) {
     run_program();
     const Bytes first = read_file(rem_file());
     fresh_state();
-    s::Ue = 0;
-    host = WatchHost();
+    host = testing_support::ScriptHost();
     run_program();  // reads the file, ESC at once, writes it again
     EXPECT_EQ(read_file(rem_file()), first);
 }
@@ -160,7 +151,7 @@ TEST_P(SettingsIndex, OutsideItsTableTheFileCountsAsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Solmir, SettingsIndex, ::testing::ValuesIn(INDEX_CASES),
-                         [](const auto& info) { return test_name(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(SolmirSettings, ADamagedFileOnDiskLeavesTheDefaults) {
     Bytes image = golden_default_file();

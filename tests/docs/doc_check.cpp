@@ -18,12 +18,7 @@ namespace doc_check {
 namespace {
 
 namespace scan = shell::scan;
-
-std::string trim(const std::string& s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+using testing_support::trim;
 
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> parts;

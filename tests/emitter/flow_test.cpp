@@ -2,7 +2,6 @@
 // screen, key loop, exit screen and the settings file around them.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,6 +10,7 @@
 #include "shell/keys.h"
 #include "tests/emitter/vardek_support.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/test_name.h"
 
 namespace vardek_test {
 namespace {
@@ -88,11 +88,7 @@ std::string drawing_cell(int x, int y) {
 const std::string TITLE_BAR =
     std::string(15, ' ') + "npn-Emitterschaltungs-Berechnung (grob)" + std::string(26, ' ');
 
-class Drawing : public ::testing::Test {
-protected:
-    testing_support::ScriptHost host;
-    testing_support::ConsoleFixture console{host};
-};
+class Drawing : public testing_support::ConsoleTest {};
 
 TEST_F(Drawing, EveryRowAsDrawn) {
     vardek::drawing();
@@ -211,7 +207,7 @@ TEST(Flow, OtherKeyOnTheIntroReadsTheFileAgain) {
 TEST(Flow, KeysOnTheIntroChangeNoValue) {
     ScratchDir dir;
     ProbeHost host;
-    host.keys(typed("bbv1") + alt(scan::ALT_B) + typed(" "));
+    host.keys(typed("bbv1") + ext(scan::ALT_B) + typed(" "));
     run_program(host);
     const shell::Screen& s = host.seen.at(host.seen.size() - 1);
     for (int f = 0; f < FIELD_COUNT; ++f)
@@ -250,9 +246,9 @@ struct Sequence {
 const Sequence SEQUENCES[] = {
     {"trimmer up", typed("pppp"), {{RP, "1.000 Kohm"}, {GAIN, "3.5-14.2"}}},
     {"R1 up to the warning", typed("111111"), {{IQ, "FEHLER! Iq zu klein"}}},
-    {"Re down to the gain limit", alt(scan::ALT_E, 18),
+    {"Re down to the gain limit", times(ext(scan::ALT_E), 18),
      {{GAIN, "400.0"}, {LIMIT, "Verstärkungsgrenze!"}}},
-    {"Uc by hand, Ub down to its limit", typed("j") + alt(scan::ALT_B, 30),
+    {"Uc by hand, Ub down to its limit", typed("j") + times(ext(scan::ALT_B), 30),
      {{UB, "3.1 V"}, {UC, "2.55 V"}}},  // Ub = Uc + 0.5, a hair above 3.05
     {"series to E24 and back", typed("iW"), {{LABEL, "E12"}, {RE, "0.3300 Kohm"}}},
     {"to E24 and one up", typed("ie"), {{LABEL, "E24"}, {RE, "0.3600 Kohm"}}},
@@ -269,14 +265,8 @@ TEST_P(FlowFields, AfterKeys) {
     for (const auto& [f, text] : GetParam().shows) EXPECT_TRUE(field_shows(s, f, text));
 }
 
-std::string test_name(const char* name) {
-    std::string n;
-    for (char c : std::string(name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return n;
-}
-
 INSTANTIATE_TEST_SUITE_P(Sequences, FlowFields, ::testing::ValuesIn(SEQUENCES),
-                         [](const auto& info) { return test_name(info.param.name); });
+                         testing_support::CaseName());
 
 // A key outside the table changes nothing and redraws nothing: a mark put
 // into a value field before the key is still there after it.
@@ -305,7 +295,7 @@ class FlowIgnored : public ::testing::TestWithParam<Ignored> {};
 TEST_P(FlowIgnored, NoRedraw) {
     ScratchDir dir;
     ProbeHost host;
-    host.keys(typed(" ") + Keys{GetParam().key});
+    host.keys(typed(" ") + GetParam().key);
     host.before = [](std::size_t n) {
         if (n == 1) shell::screen().at(48, 2).ch = U'#';  // inside the supply voltage field
     };
@@ -320,23 +310,16 @@ TEST_P(FlowIgnored, NoRedraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FlowIgnored, ::testing::ValuesIn(IGNORED),
-                         [](const auto& info) { return test_name(info.param.name); });
+                         testing_support::CaseName());
 
 TEST(Flow, ExitScreenAndTheFile) {
     ScratchDir dir;
     ProbeHost host;
     host.keys(typed(" bb"));
     const shell::Screen s = run_program(host);
-    for (int y = 1; y <= 25; ++y) {
-        EXPECT_TRUE(colours_are(s, 1, y, 80, shell::LIGHTGRAY, shell::BLACK)) << "row " << y;
-        const char* want = y == 9    ? "            vardek - grobe Berechnung einer npn-Emitterschaltung"
-                           : y == 10 ? "            Version vom 24.12.2026"
-                                     : "";
-        EXPECT_EQ(row_trimmed(s, y), want) << "row " << y;
-    }
-    EXPECT_EQ(s.cursor_x, 1);
-    EXPECT_EQ(s.cursor_y, 12);
-    EXPECT_TRUE(s.cursor_visible);
+    testing_support::expect_exit_screen(
+        s, "            vardek - grobe Berechnung einer npn-Emitterschaltung",
+        "            Version vom 24.12.2026");
 
     State want = defaults_state();
     want.Ub += 0.1;
@@ -422,7 +405,7 @@ TEST_P(FlowDamaged, TakenAsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FlowDamaged, ::testing::ValuesIn(DAMAGED),
-                         [](const auto& info) { return test_name(info.param.name); });
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace vardek_test

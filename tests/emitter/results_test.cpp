@@ -2,7 +2,6 @@
 // in-memory screen.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <utility>
 
@@ -11,16 +10,15 @@
 #include "shell/tables.h"
 #include "tests/emitter/vardek_support.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/test_name.h"
 
 namespace vardek_test {
 namespace {
 
 namespace scan = shell::scan;
 
-class Results : public ::testing::Test {
+class Results : public testing_support::ConsoleTest {
 protected:
-    testing_support::ScriptHost host;
-    testing_support::ConsoleFixture console{host};
     void SetUp() override { vardek::defaults(); }
 };
 
@@ -44,22 +42,22 @@ const Example EXAMPLES[] = {
     {"thirteen e: Re too large for Rc", typed("eeeeeeeeeeeee"),
      {{RE, "3.9000 Kohm"}, {GAIN, "FEHLER!"}, {LIMIT, ""}, {R2, "115.0046 Kohm"},
       {IQ, "23.255 µA"}, {IMP, "51.7 Kohm"}}},
-    {"eighteen Alt+E: both gains limited", alt(scan::ALT_E, 18),
+    {"eighteen Alt+E: both gains limited", times(ext(scan::ALT_E), 18),
      {{RE, "0.0100 Kohm"}, {GAIN, "400.0"}, {LIMIT, "Verstärkungsgrenze!"}}},
     {"five 1: R1 270 kOhm", typed("11111"),
      {{R1, "270.0000 Kohm"}, {R2, "49.5669 Kohm"}, {IQ, "15.646 µA"}}},
     {"six 1: cross current too small", typed("111111"),
      {{R1, "330.0000 Kohm"}, {IQ, "FEHLER! Iq zu klein"}, {R2, "60.5817 Kohm"},
       {IMP, "36.9 Kohm"}}},
-    {"Alt+2 then 2: R2 given", alt(scan::ALT_2) + typed("2"),
+    {"Alt+2 then 2: R2 given", ext(scan::ALT_2) + typed("2"),
      {{R2, "18.0000 Kohm"}, {R1, "98.0494 Kohm"}, {IQ, "43.085 µA"}, {IMP, "13.6 Kohm"}}},
     {"j: collector voltage by hand", typed("j"), {{UC, "2.55 V"}, {IC, "0.521 mA"}}},
     // A shorter text after a longer one leaves nothing of the old.
-    {"back from the cross-current warning", typed("111111") + alt(scan::ALT_1),
+    {"back from the cross-current warning", typed("111111") + ext(scan::ALT_1),
      {{IQ, "15.646 µA"}, {R1, "270.0000 Kohm"}}},
-    {"back from the gain limit", alt(scan::ALT_E, 18) + typed("eeeeeeeeeeeeeeeeee"),
+    {"back from the gain limit", times(ext(scan::ALT_E), 18) + typed("eeeeeeeeeeeeeeeeee"),
      {{GAIN, "14.2"}, {LIMIT, ""}, {RE, "0.3300 Kohm"}}},
-    {"back from FEHLER! in the gain", typed("eeeeeeeeeeeee") + alt(scan::ALT_E),
+    {"back from FEHLER! in the gain", typed("eeeeeeeeeeeee") + ext(scan::ALT_E),
      {{GAIN, "1.4"}}},
     {"h after j: half supply again", typed("jjh"), {{UC, "½Ub=2.50 V"}, {IC, "0.532 mA"}}},
     {"E24 keeps the values", typed("i"),
@@ -67,7 +65,7 @@ const Example EXAMPLES[] = {
     {"E24 steps through its own table", typed("iec"),
      {{LABEL, "E24"}, {RE, "0.3600 Kohm"}, {RC, "5.1000 Kohm"}}},
     {"Ub at 100", typed(std::string(1000, 'b')), {{UB, "100.0 V"}, {UC, "½Ub=50.00 V"}}},
-    {"Ub at 1, Uc follows", alt(scan::ALT_B, 50), {{UB, "1.0 V"}, {UC, "½Ub=0.50 V"}}},
+    {"Ub at 1, Uc follows", times(ext(scan::ALT_B), 50), {{UB, "1.0 V"}, {UC, "½Ub=0.50 V"}}},
     {"Ube and gain at their upper limits", typed(std::string(40, 'u') + std::string(70, 'v')),
      {{UBE, "0.90 V"}, {VER, "1000"}}},
 };
@@ -81,12 +79,7 @@ TEST_P(ResultsAfterKeys, FieldsRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ResultsAfterKeys, ::testing::ValuesIn(EXAMPLES),
-                         [](const auto& info) {
-                             std::string n;
-                             for (char c : std::string(info.param.name))
-                                 n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return n;
-                         });
+                         testing_support::CaseName());
 
 // The fields write inside their rectangles only: the drawing and the hot-key
 // letters around them stay as drawn, whatever the values.
@@ -94,7 +87,7 @@ TEST_F(Results, FieldsTouchNothingOutsideTheirRectangles) {
     vardek::drawing();
     vardek::gelb();
     const shell::Screen drawn = shell::screen();
-    for (const Keys& keys : {Keys{}, typed("111111"), alt(scan::ALT_E, 18), typed("j")}) {
+    for (const Keys& keys : {Keys{}, typed("111111"), times(ext(scan::ALT_E), 18), typed("j")}) {
         vardek::defaults();
         schematic_with(keys);
         for (int y = 1; y <= shell::ROWS; ++y)

@@ -2,7 +2,6 @@
 // files are taken over and which are taken as missing.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -12,6 +11,7 @@
 #include "shell/keys.h"
 #include "shell/settings.h"
 #include "tests/emitter/vardek_support.h"
+#include "tests/support/test_name.h"
 
 namespace vardek_test {
 namespace {
@@ -46,11 +46,7 @@ const std::uint8_t DEFAULT_FILE[201] = {
 
 std::vector<std::uint8_t> default_file() { return {DEFAULT_FILE, DEFAULT_FILE + 201}; }
 
-class Settings : public ::testing::Test {
-protected:
-    testing_support::ScriptHost host;
-    testing_support::ConsoleFixture console{host};
-};
+class Settings : public testing_support::ConsoleTest {};
 
 TEST_F(Settings, DefaultImageByteForByte) {
     vardek::defaults();
@@ -73,8 +69,8 @@ TEST(SettingsFile, FirstRunWritesTheDefaults) {
 TEST(SettingsFile, TwentyKeysThenTheFile) {
     ScratchDir dir;
     ProbeHost host;
-    host.keys(typed(" bbbuu") + alt(scan::ALT_V) + typed("11") + alt(scan::ALT_2) + typed("cee") +
-              alt(scan::ALT_E) + typed("ppj") + alt(scan::ALT_J) + typed("ji1"));
+    host.keys(typed(" bbbuu") + ext(scan::ALT_V) + typed("11") + ext(scan::ALT_2) + typed("cee") +
+              ext(scan::ALT_E) + typed("ppj") + ext(scan::ALT_J) + typed("ji1"));
     run_program(host);
 
     State s = defaults_state();
@@ -148,12 +144,7 @@ TEST_P(SettingsRead, TakenOrMissing) {
     EXPECT_TRUE(same_bits(GetParam().taken ? s : defaults_state(), capture()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SettingsRead, ::testing::ValuesIn(FILES), [](const auto& info) {
-    std::string n;
-    for (char c : std::string(info.param.name))
-        n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Files, SettingsRead, ::testing::ValuesIn(FILES), testing_support::CaseName());
 
 // A short file fills the leading fields; a field cut by the end keeps the
 // rest of its default bytes.

@@ -1,21 +1,12 @@
 #include "tests/emitter/vardek_support.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <limits>
+#include <string_view>
 
 #include "emitter/vardek.h"
 #include "shell/flow.h"
 #include "shell/program.h"
 #include "tests/support/screen_text.h"
-
-static_assert(std::numeric_limits<long double>::digits == 64, "80-bit long double expected");
 
 namespace vardek_test {
 
@@ -63,28 +54,6 @@ bool same_bits(long double a, long double b) { return std::memcmp(&a, &b, 10) ==
     return ::testing::AssertionSuccess();
 }
 
-Keys typed(const std::string& text) {
-    Keys k;
-    for (unsigned char c : text) k.push_back({c, 0});
-    return k;
-}
-
-Keys alt(std::uint8_t scan, int times) { return Keys(times, shell::Key{0, scan}); }
-
-Keys operator+(Keys a, const Keys& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-bool press(shell::Key key) {
-    const shell::KeyRow* row = key.code == 0
-                                   ? shell::find_key(shell::the_program(), key.scan, true)
-                                   : shell::find_key(shell::the_program(), key.code, false);
-    if (!row) return false;
-    row->action();
-    return true;
-}
-
 void schematic_with(const Keys& keys) {
     vardek::drawing();
     vardek::gelb();
@@ -125,19 +94,11 @@ const char* const DEFAULT_FIELDS[FIELD_COUNT] = {
     "18.3581 Kohm", "42.245 µA",     "13.9 Kohm",     "==> Rc",
 };
 
-namespace {
-int cells_of(const std::string& utf8) {
-    int n = 0;
-    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
-    return n;
-}
-}  // namespace
-
 ::testing::AssertionResult field_shows(const shell::Screen& s, Field f, const std::string& text) {
     const FieldSpec& where = FIELDS[f];
     const shell::Rect& r = where.rect;
     const int width = r.right - r.left + 1;
-    const int len = cells_of(text);
+    const int len = testing_support::cells_of(text);
     const std::string want = text + std::string(width > len ? width - len : 0, ' ');
     const std::string got = testing_support::cells_text(s, r.left, r.top, width);
     if (got != want)
@@ -153,19 +114,6 @@ int cells_of(const std::string& utf8) {
     return ::testing::AssertionSuccess();
 }
 
-std::vector<std::uint8_t> bytes_of(long double v) {
-    std::uint8_t b[sizeof v];
-    std::memcpy(b, &v, sizeof v);
-    return {b, b + 10};
-}
-
-std::vector<std::uint8_t> trailer() {
-    static const char text[] =
-        "\r\n\r\n In dieser Datei sind Ihre Einstellwerte zwischengespeichert.\r\n"
-        " Es sind folgende:\r\n Widerstaende usw.!\r\n";
-    return {text, text + sizeof text - 1};
-}
-
 std::vector<std::uint8_t> image_of(const State& s) {
     std::vector<std::uint8_t> out;
     auto real = [&](long double v) {
@@ -175,7 +123,7 @@ std::vector<std::uint8_t> image_of(const State& s) {
     real(s.Ub); real(s.ir1); real(s.ir2);
     out.push_back(s.w_anz); out.push_back(s.reihe); out.push_back(s.w_anzj);
     real(s.Uc); real(s.irc); real(s.ire); real(s.irp); real(s.Ver); real(s.Ube);
-    auto t = trailer();
+    const std::string_view t = testing_support::SETTINGS_TRAILER;
     out.insert(out.end(), t.begin(), t.end());
     return out;
 }
@@ -184,16 +132,6 @@ bool ProbeHost::read_key(shell::Key& key) {
     if (before) before(keys_read());
     seen.push_back(shell::screen());
     return ScriptHost::read_key(key);
-}
-
-ProbeHost& ProbeHost::keys(const Keys& k) {
-    for (shell::Key key : k) {
-        if (key.code == 0)
-            ext(key.scan);
-        else
-            plain(key.code);
-    }
-    return *this;
 }
 
 shell::Screen run_program(ProbeHost& host) {

@@ -1,6 +1,6 @@
-// Helpers for the vardek tests: the inputs as one value, keys by name, the
-// value fields as the screen should show them, a scratch directory for the
-// settings file, and a keyboard that lets a test look at the screen mid-run.
+// Helpers for the vardek tests: the inputs as one value, the value fields as
+// the screen should show them, a scratch directory for the settings file,
+// and a keyboard that lets a test look at the screen mid-run.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -12,8 +12,10 @@
 #include "shell/console.h"
 #include "shell/field.h"
 #include "shell/screen.h"
+#include "tests/support/keys.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/script_host.h"
+#include "tests/support/settings_bytes.h"
 
 namespace vardek_test {
 
@@ -29,15 +31,15 @@ State defaults_state();
 ::testing::AssertionResult same_bits(const State& expected, const State& actual);
 bool same_bits(long double a, long double b);
 
-// Keys as getch delivers them.
-using Keys = std::vector<shell::Key>;
-Keys typed(const std::string& text);
-Keys alt(std::uint8_t scan, int times = 1);
-Keys operator+(Keys a, const Keys& b);
+// Keys by name, and one key through the program's key table.
+using testing_support::ext;
+using testing_support::key;
+using testing_support::Keys;
+using testing_support::operator+;
+using testing_support::press;
+using testing_support::times;
+using testing_support::typed;
 
-// Runs one key through the program's key table; false when the table has
-// no row for it (nothing ran).
-bool press(shell::Key key);
 // The schematic screen as the flow draws it, then each key with a redraw.
 void schematic_with(const Keys& keys);
 
@@ -59,9 +61,7 @@ extern const FieldSpec FIELDS[FIELD_COUNT];
 extern const char* const DEFAULT_FIELDS[FIELD_COUNT];
 
 // The 80-bit little-endian bytes of a value.
-std::vector<std::uint8_t> bytes_of(long double v);
-// The fixed text behind the values in every settings file.
-std::vector<std::uint8_t> trailer();
+using testing_support::bytes_of;
 // A settings image of the given state, laid out by hand.
 std::vector<std::uint8_t> image_of(const State& s);
 
@@ -75,7 +75,6 @@ struct ScratchDir : testing_support::ScratchDir {
 class ProbeHost : public testing_support::ScriptHost {
 public:
     bool read_key(shell::Key& key) override;
-    ProbeHost& keys(const Keys& k);
 
     std::vector<shell::Screen> seen;
     std::function<void(std::size_t)> before;

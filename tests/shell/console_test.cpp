@@ -10,12 +10,6 @@ using shell::screen;
 
 namespace {
 
-class ConsoleTest : public ::testing::Test {
-protected:
-    ScriptHost host;
-    ConsoleFixture fixture{host};
-};
-
 TEST_F(ConsoleTest, OneLineFieldClearedAndWrittenShowsOnlyNewText) {
     window(10, 5, 20, 5);
     clrscr();

@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "shell/console.h"
 #include "shell/flow.h"
 #include "shell/keys.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
 
 using namespace testing_support;
-namespace fs = std::filesystem;
 using shell::screen;
 
 namespace {
@@ -69,22 +66,10 @@ const shell::Program PROBE{
 
 class Flow : public ::testing::Test {
 protected:
-    fs::path dir, old_cwd;
+    ScratchDir dir{"probe"};
     ScriptHost host;
 
-    void SetUp() override {
-        char tmpl[] = "/tmp/flow_test.XXXXXX";
-        dir = mkdtemp(tmpl);
-        old_cwd = fs::current_path();
-        fs::current_path(dir);
-        std::ofstream("probe") << "";
-        fs::permissions("probe", fs::perms::owner_all);
-        calls = {};
-    }
-    void TearDown() override {
-        fs::current_path(old_cwd);
-        fs::remove_all(dir);
-    }
+    void SetUp() override { calls = {}; }
     void run() {
         ConsoleFixture fixture(host);
         shell::run(PROBE);
@@ -186,17 +171,12 @@ TEST_F(Flow, EscInTheKeyLoopSavesTheValueOfTheKeyJustBefore) {
 }
 
 TEST_F(Flow, CursorHiddenFromTheIntroScreenToTheExitPath) {
-    struct Watch : ScriptHost {
-        bool hidden_at_every_key = true;
-        bool read_key(shell::Key& key) override {
-            hidden_at_every_key &= !screen().cursor_visible;
-            return ScriptHost::read_key(key);
-        }
-    } watch;
-    watch.type(" xx");
-    ConsoleFixture fixture(watch);
+    bool hidden_at_every_key = true;
+    host.before_key = [&](std::size_t) { hidden_at_every_key &= !screen().cursor_visible; };
+    host.type(" xx");
+    ConsoleFixture fixture(host);
     shell::run(PROBE);
-    EXPECT_TRUE(watch.hidden_at_every_key);
+    EXPECT_TRUE(hidden_at_every_key);
     EXPECT_TRUE(screen().cursor_visible);
 }
 

@@ -15,8 +15,10 @@
 
 #include "shell/settings.h"
 #include "shell/settings_io.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
+#include "tests/support/settings_bytes.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -47,12 +49,6 @@ std::vector<std::uint8_t> image() {
     return out;
 }
 
-std::vector<std::uint8_t> bytes_of(long double v) {
-    std::vector<std::uint8_t> b(10);
-    std::memcpy(b.data(), &v, 10);
-    return b;
-}
-
 TEST(SettingsImage, RealsAreTenLittleEndianBytesFlagsOneByteThenTheTrailer) {
     defaults();
     const std::vector<std::uint8_t> img = image();
@@ -67,9 +63,7 @@ TEST(SettingsImage, RealsAreTenLittleEndianBytesFlagsOneByteThenTheTrailer) {
     EXPECT_EQ(img[20], 2);
     EXPECT_EQ(img[21], 1);
     const std::string trailer(img.begin() + 22, img.end());
-    EXPECT_EQ(trailer,
-              "\r\n\r\n In dieser Datei sind Ihre Einstellwerte zwischengespeichert.\r\n"
-              " Es sind folgende:\r\n Widerstaende usw.!\r\n");
+    EXPECT_EQ(trailer, SETTINGS_TRAILER);
 }
 
 TEST(SettingsImage, RoundTripKeepsEveryBit) {
@@ -139,29 +133,21 @@ TEST(SettingsImage, DamagedImagesAreTakenAsMissing) {
 }
 
 // Runs each test in a fresh directory holding an executable called "probe",
-// so the settings file lands there.
+// so the settings file lands there; PATH is put back after the test.
 class SettingsFile : public ::testing::Test {
 protected:
-    fs::path dir, old_cwd;
+    ScratchDir scratch{"probe"};
+    const fs::path dir = scratch.path();
     ScriptHost host;
     ConsoleFixture fixture{host};
     std::string old_path;
 
     void SetUp() override {
-        char tmpl[] = "/tmp/settings_test.XXXXXX";
-        dir = mkdtemp(tmpl);
-        old_cwd = fs::current_path();
-        fs::current_path(dir);
-        make_program(dir / "probe");
         const char* p = std::getenv("PATH");
         old_path = p ? p : "";
         defaults();
     }
-    void TearDown() override {
-        setenv("PATH", old_path.c_str(), 1);
-        fs::current_path(old_cwd);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { setenv("PATH", old_path.c_str(), 1); }
     static void make_program(const fs::path& p) {
         std::ofstream(p) << "#!/bin/sh\n";
         fs::permissions(p, fs::perms::owner_all);

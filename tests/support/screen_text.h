@@ -17,4 +17,15 @@ bool colours_are(const shell::Screen& s, int x, int y, int len, int fg, int bg);
 // The whole screen, one line per row, trailing blanks cut.
 std::string dump(const shell::Screen& s);
 
+// The exit screen: light grey on black, row 9 and row 10 as given and all
+// else blank, the cursor shown at the start of row 12.
+void expect_exit_screen(const shell::Screen& s, const std::string& row9, const std::string& row10);
+
+// Text without the blanks at its end.
+std::string trim_end(const std::string& text);
+// Text without the blanks at either end.
+std::string trim(const std::string& text);
+// How many screen cells UTF-8 text takes: one per character.
+int cells_of(const std::string& utf8);
+
 }  // namespace testing_support

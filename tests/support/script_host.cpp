@@ -24,6 +24,16 @@ ScriptHost& ScriptHost::plain(std::uint8_t code, int times) {
     return *this;
 }
 
+ScriptHost& ScriptHost::keys(const std::vector<shell::Key>& keys) {
+    for (shell::Key key : keys) {
+        if (key.code == 0)
+            ext(key.scan);
+        else
+            plain(key.code);
+    }
+    return *this;
+}
+
 ConsoleFixture::ConsoleFixture(shell::Host& host) {
     shell::reset_console();
     shell::set_host(&host);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "shell/console.h"
 
 namespace testing_support {
@@ -24,6 +26,9 @@ public:
     // Appends a key with no character code: 0, then scan.
     ScriptHost& ext(std::uint8_t scan, int times = 1);
     ScriptHost& plain(std::uint8_t code, int times = 1);
+    // Appends keys as getch delivers them: code 0 means an extended key,
+    // given by its scan code; any other code is a plain key.
+    ScriptHost& keys(const std::vector<shell::Key>& keys);
 
     // Every pause asked for, in milliseconds.
     std::vector<unsigned> pauses;
@@ -42,6 +47,13 @@ class ConsoleFixture {
 public:
     explicit ConsoleFixture(shell::Host& host);
     ~ConsoleFixture();
+};
+
+// A test on a fresh console over an empty script.
+class ConsoleTest : public ::testing::Test {
+protected:
+    ScriptHost host;
+    ConsoleFixture console{host};
 };
 
 }  // namespace testing_support

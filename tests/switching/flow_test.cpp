@@ -6,6 +6,7 @@
 #include "shell/flow.h"
 #include "switching/tigrun.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/script_host.h"
 #include "tests/switching/tigrun_fixture.h"
 
 namespace {
@@ -58,18 +59,9 @@ const Coloured GELB[] = {
     {52, 13, 1, shell::YELLOW}, {46, 9, 2, shell::GREEN},  {49, 10, 4, shell::GREEN},
 };
 
-bool listed(const Coloured* list, int n, int x, int y) {
-    for (int k = 0; k < n; ++k)
-        if (list[k].y == y && x >= list[k].x && x < list[k].x + list[k].len) return true;
-    return false;
-}
+bool covers(const Coloured& c, int x, int y) { return c.y == y && x >= c.x && x < c.x + c.len; }
 
-class TigrunSchematic : public ::testing::Test {
-protected:
-    TigrunSchematic() : console_(host_) {}
-    testing_support::ScriptHost host_;
-    testing_support::ConsoleFixture console_;
-};
+class TigrunSchematic : public testing_support::ConsoleTest {};
 
 TEST_F(TigrunSchematic, TitleBar) {
     tigrun::drawing();
@@ -98,9 +90,9 @@ TEST_F(TigrunSchematic, DrawingColoursAndHotKeyLetters) {
             if (c.ch == U' ') continue;
             int fg = shell::BLACK;
             for (const Coloured& p : YELLOW_PIECES)
-                if (listed(&p, 1, x, y)) fg = p.fg;
+                if (covers(p, x, y)) fg = p.fg;
             for (const Coloured& p : GELB)
-                if (listed(&p, 1, x, y)) fg = p.fg;
+                if (covers(p, x, y)) fg = p.fg;
             EXPECT_EQ(c.fg, fg) << "(" << x << ", " << y << ") " << cells_text(s, x, y, 1);
         }
     }
@@ -126,7 +118,7 @@ protected:
         exit_ = shell::screen();
     }
     tigrun_test::ScratchDir dir_;
-    tigrun_test::SteppedHost host_;
+    testing_support::ScriptHost host_;
     shell::Screen intro_, schematic_, exit_;
 };
 
@@ -199,17 +191,9 @@ TEST_F(TigrunWholeRun, SchematicScreenWithTheDefaults) {
 
 TEST_F(TigrunWholeRun, ExitScreen) {
     run(" b");
-    for (int y = 1; y <= 25; ++y) {
-        EXPECT_TRUE(colours_are(exit_, 1, y, 80, shell::LIGHTGRAY, shell::BLACK)) << "row " << y;
-        if (y != 9 && y != 10) {
-            EXPECT_EQ(row_trimmed(exit_, y), "") << "row " << y;
-        }
-    }
-    EXPECT_EQ(row_trimmed(exit_, 9), "            tigrun - grobe Berechnung einer npn-Schaltstufe");
-    EXPECT_EQ(row_trimmed(exit_, 10), "            Version vom 24.12.2026");
-    EXPECT_TRUE(exit_.cursor_visible);
-    EXPECT_EQ(exit_.cursor_x, 1);
-    EXPECT_EQ(exit_.cursor_y, 12);
+    testing_support::expect_exit_screen(exit_,
+                                        "            tigrun - grobe Berechnung einer npn-Schaltstufe",
+                                        "            Version vom 24.12.2026");
 }
 
 // ESC on the intro screen leaves at once, and still saves.

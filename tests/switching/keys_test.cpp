@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,39 +8,29 @@
 #include "shell/flow.h"
 #include "shell/keys.h"
 #include "switching/tigrun.h"
+#include "tests/support/keys.h"
+#include "tests/support/script_host.h"
 #include "tests/switching/tigrun_fixture.h"
 
 namespace {
 
 namespace scan = shell::scan;
 
-// A key as getch delivers it: a plain code, or 0 and a scan code.
-struct Press {
-    std::uint8_t code;
-    std::uint8_t scan = 0;
-};
-Press ext(std::uint8_t s) { return {0, s}; }
+using shell::Key;
+using testing_support::ext;
+using testing_support::press;
+using tigrun_test::DEFAULTS;
+using tigrun_test::now;
+using tigrun_test::State;
 
-// Runs one key through the program's key table, as the key loop does.
-bool press(Press k) {
-    const shell::KeyRow* row = k.code == 0 ? shell::find_key(shell::the_program(), k.scan, true)
-                                           : shell::find_key(shell::the_program(), k.code, false);
-    if (row) row->action();
-    return row != nullptr;
-}
-
+// In the order of State.
 enum Quantity { UB, UV, IRV, RC, VER };
 long double* const QUANTITIES[] = {&tigrun::Ub, &tigrun::Uv, &tigrun::irv, &tigrun::Rc, &tigrun::Ver};
 long double& quantity(Quantity q) { return *QUANTITIES[q]; }
 
-// The five inputs, in Quantity order.
-using State = std::array<long double, 5>;
-State now() { return {tigrun::Ub, tigrun::Uv, tigrun::irv, tigrun::Rc, tigrun::Ver}; }
-const State DEFAULTS = {5.0, 2.0, 73, 1000, 400};
-
 struct StepCase {
     const char* name;
-    Press key;
+    Key key;
     Quantity q;
     long double from;
     long double to;
@@ -107,7 +95,7 @@ TEST(TigrunKeys, EachKeyStepsItsQuantityAndClampsAtItsLimit) {
 
 // Holding a key down runs into the limit and stays there.
 TEST(TigrunKeys, RepeatedLoweringEndsAtTheLowerLimits) {
-    struct { Press key; Quantity q; long double limit; } runs[] = {
+    struct { Key key; Quantity q; long double limit; } runs[] = {
         {ext(scan::ALT_B), UB, U_MIN},
         {ext(scan::ALT_E), UV, UV_MIN},
         {ext(scan::ALT_V), VER, 10},
@@ -133,7 +121,7 @@ TEST(TigrunKeys, SixTenthsDownFromFiveVolts) {
 
 struct IgnoredCase {
     const char* name;
-    Press key;
+    Key key;
 };
 
 // Keys the program has no use for: other letters and digits, the series
@@ -171,14 +159,10 @@ class TigrunKeyLoop : public ::testing::Test {
 protected:
     // Runs Space, key, then ESC; reports whether the marker was still there
     // after the key.
-    bool marker_survives(Press key) {
+    bool marker_survives(Key key) {
         std::filesystem::remove(dir_.rem_file());
-        tigrun_test::SteppedHost host;
-        host.type(" ");
-        if (key.code == 0)
-            host.ext(key.scan);
-        else
-            host.plain(key.code);
+        testing_support::ScriptHost host;
+        host.type(" ").keys({key});
         bool survived = false;
         host.before_key = [&](std::size_t n) {
             if (n == 1) shell::screen().at(MARK_X, MARK_Y).ch = U'#';
@@ -201,13 +185,13 @@ TEST_F(TigrunKeyLoop, IgnoredKeysChangeNothingAndDoNotRedraw) {
 }
 
 TEST_F(TigrunKeyLoop, TableKeysRedraw) {
-    for (Press key : {Press{'b'}, Press{'R'}, ext(scan::ALT_V), ext(scan::UP), ext(scan::CTRL_DOWN)})
+    for (Key key : {Key{'b'}, Key{'R'}, ext(scan::ALT_V), ext(scan::UP), ext(scan::CTRL_DOWN)})
         EXPECT_FALSE(marker_survives(key)) << int(key.code) << "/" << int(key.scan);
 }
 
 // Through the loop, the road of a few keys ends in the Rc field.
 TEST_F(TigrunKeyLoop, CursorKeysSetRcOnScreen) {
-    tigrun_test::SteppedHost host;
+    testing_support::ScriptHost host;
     host.type(" ").ext(scan::CTRL_DOWN).ext(scan::CTRL_UP).ext(scan::ALT_UP, 3).ext(scan::UP, 2).ext(scan::DOWN);
     std::string shown;
     host.before_key = [&](std::size_t n) {

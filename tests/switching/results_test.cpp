@@ -17,9 +17,9 @@ using tigrun_test::field_named;
 using tigrun_test::field_text;
 using tigrun_test::FIELDS;
 
-class TigrunResults : public ::testing::Test {
+class TigrunResults : public testing_support::ConsoleTest {
 protected:
-    TigrunResults() : console_(host_) {
+    TigrunResults() {
         tigrun::defaults();
         tigrun::drawing();
         tigrun::gelb();
@@ -30,8 +30,6 @@ protected:
         for (const auto& f : FIELDS) out.push_back(field_text(screen(), f));
         return out;
     }
-    testing_support::ScriptHost host_;
-    testing_support::ConsoleFixture console_;
 };
 
 struct Inputs {

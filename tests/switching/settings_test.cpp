@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "shell/console.h"
@@ -14,17 +11,19 @@
 #include "shell/keys.h"
 #include "shell/settings.h"
 #include "switching/tigrun.h"
+#include "tests/support/script_host.h"
+#include "tests/support/settings_bytes.h"
 #include "tests/switching/tigrun_fixture.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-const char TRAILER[] =
-    "\r\n\r\n"
-    " In dieser Datei sind Ihre Einstellwerte zwischengespeichert.\r\n"
-    " Es sind folgende:\r\n"
-    " Widerstaende usw.!\r\n";
+using testing_support::bytes_of;
+using testing_support::Bytes;
+using testing_support::put_real;
+using testing_support::SETTINGS_TRAILER;
+using tigrun_test::DEFAULTS;
+using tigrun_test::now;
+using tigrun_test::State;
 
 // The default file: Ub 5, irv 73, Uv 2, Rc 1000, Ver 400, then the text.
 Bytes default_file() {
@@ -35,15 +34,8 @@ Bytes default_file() {
         0, 0, 0, 0, 0, 0, 0, 0xFA, 0x08, 0x40,  // Rc = 1000
         0, 0, 0, 0, 0, 0, 0, 0xC8, 0x07, 0x40,  // Ver = 400
     };
-    for (char c : std::string_view(TRAILER)) b.push_back(static_cast<std::uint8_t>(c));
+    for (char c : SETTINGS_TRAILER) b.push_back(static_cast<std::uint8_t>(c));
     return b;
-}
-
-// The ten bytes of an 80-bit real.
-std::array<std::uint8_t, 10> bytes_of(long double v) {
-    std::array<std::uint8_t, 10> out;
-    std::memcpy(out.data(), &v, 10);
-    return out;
 }
 
 Bytes encoded() {
@@ -51,15 +43,6 @@ Bytes encoded() {
     b.resize(shell::encode_settings(tigrun::settings, b.data(), b.size()));
     return b;
 }
-
-void put(Bytes& file, std::size_t offset, long double v) {
-    const auto b = bytes_of(v);
-    std::copy(b.begin(), b.end(), file.begin() + static_cast<long>(offset));
-}
-
-using State = std::array<long double, 5>;  // Ub, Uv, irv, Rc, Ver
-State now() { return {tigrun::Ub, tigrun::Uv, tigrun::irv, tigrun::Rc, tigrun::Ver}; }
-const State DEFAULTS = {5.0, 2.0, 73, 1000, 400};
 
 TEST(TigrunSettings, DefaultFileBytes) {
     tigrun::defaults();
@@ -119,8 +102,8 @@ TEST(TigrunSettings, DamagedFilesAreTakenAsMissing) {
     for (const DamagedCase& c : DAMAGED) {
         SCOPED_TRACE(c.name);
         Bytes file = default_file();
-        put(file, 0, 12.0);  // a sound value beside the damaged one
-        put(file, c.offset, c.value);
+        put_real(file, 0, 12.0);  // a sound value beside the damaged one
+        put_real(file, c.offset, c.value);
         tigrun::defaults();
         EXPECT_FALSE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
         EXPECT_EQ(now(), DEFAULTS);
@@ -137,7 +120,7 @@ TEST(TigrunSettings, ValuesAtTheLimitsAreTakenOver) {
     for (const DamagedCase& c : limits) {
         SCOPED_TRACE(c.name);
         Bytes file = default_file();
-        put(file, c.offset, c.value);
+        put_real(file, c.offset, c.value);
         tigrun::defaults();
         EXPECT_TRUE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
         State expected = DEFAULTS;
@@ -150,7 +133,7 @@ TEST(TigrunSettings, ValuesAtTheLimitsAreTakenOver) {
 // A file that ends after Ub: the rest keep their defaults.
 TEST(TigrunSettings, ShortFileFillsTheLeadingFields) {
     Bytes file = default_file();
-    put(file, 0, 24.0);
+    put_real(file, 0, 24.0);
     file.resize(10);
     tigrun::defaults();
     EXPECT_TRUE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
@@ -162,7 +145,7 @@ protected:
     // Runs the program on the in-memory screen with keys after the Space of
     // the intro screen; returns the schematic screen before the next key.
     shell::Screen run(const std::string& keys, const std::vector<std::uint8_t>& scans = {}) {
-        tigrun_test::SteppedHost host;
+        testing_support::ScriptHost host;
         host.type(" " + keys);
         for (std::uint8_t s : scans) host.ext(s);
         shell::Screen seen;
@@ -190,10 +173,10 @@ TEST_F(TigrunSettingsFile, ChangedValuesAreWrittenBitForBit) {
     uv += 0.1;
     uv += 0.1;
     Bytes expected = default_file();
-    put(expected, 0, ub);
-    put(expected, 10, 72);
-    put(expected, 20, uv);
-    put(expected, 30, 2000);
+    put_real(expected, 0, ub);
+    put_real(expected, 10, 72);
+    put_real(expected, 20, uv);
+    put_real(expected, 30, 2000);
     EXPECT_EQ(dir_.read_rem(), expected);
 }
 
@@ -211,7 +194,7 @@ TEST_F(TigrunSettingsFile, DamagedFileOnDiskLeavesTheDefaults) {
     for (const DamagedCase& c : DAMAGED) {
         SCOPED_TRACE(c.name);
         Bytes file = default_file();
-        put(file, c.offset, c.value);
+        put_real(file, c.offset, c.value);
         dir_.write_rem(file);
         const shell::Screen s = run("");
         EXPECT_EQ(now(), DEFAULTS);

@@ -1,26 +1,21 @@
-// Helpers for the tigrun tests: a keyboard that lets a test act between
-// keys, a scratch directory to run the whole program in, and field reading.
+// Helpers for the tigrun tests: the inputs as one value, a scratch directory
+// to run the whole program in, and field reading.
 #pragma once
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <functional>
+#include <array>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "shell/screen.h"
+#include "switching/tigrun.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scratch_dir.h"
-#include "tests/support/script_host.h"
 
 namespace tigrun_test {
 
-// A scripted keyboard with a hook before each key.
-using SteppedHost = testing_support::ScriptHost;
+// The five inputs: Ub, Uv, irv, Rc, Ver.
+using State = std::array<long double, 5>;
+inline State now() { return {tigrun::Ub, tigrun::Uv, tigrun::irv, tigrun::Rc, tigrun::Ver}; }
+inline const State DEFAULTS = {5.0, 2.0, 73, 1000, 400};
 
 // The current directory for one test, holding an executable named tigrun.
 struct ScratchDir : testing_support::ScratchDir {
@@ -42,9 +37,7 @@ inline const FieldPos FIELDS[] = {
 
 // The field's cells without trailing blanks.
 inline std::string field_text(const shell::Screen& s, const FieldPos& f) {
-    std::string t = testing_support::cells_text(s, f.x, f.y, f.width);
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
+    return testing_support::trim_end(testing_support::cells_text(s, f.x, f.y, f.width));
 }
 
 inline const FieldPos& field_named(const std::string& name) {

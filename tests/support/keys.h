@@ -1,0 +1,32 @@
+// Keys as getch delivers them, made by name, and one key run through a
+// program's key table the way the key loop does.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/console.h"
+#include "shell/program.h"
+
+namespace testing_support {
+
+using Keys = std::vector<shell::Key>;
+
+// A plain character.
+shell::Key key(char c);
+// A key with no character code: 0, then scan.
+shell::Key ext(std::uint8_t scan);
+// The characters of text, one plain key each.
+Keys typed(const std::string& text);
+// The same key n times.
+Keys times(shell::Key k, int n);
+// One script after the other.
+Keys operator+(Keys a, const Keys& b);
+Keys operator+(Keys a, shell::Key b);
+Keys operator+(shell::Key a, const Keys& b);
+
+// Runs the action the program's key table holds for the key; false when
+// the table has no row for it (nothing ran).
+bool press(shell::Key key, const shell::Program& program = shell::the_program());
+
+}  // namespace testing_support
