@@ -21,7 +21,6 @@ struct DrawPiece {
     int arg = 0;
 };
 
-// In row order, left to right within a row.
 constexpr DrawPiece pieces[] = {
     {3, 33, "┌──────o +Ub="},
     {4, 32, "┌┴┐"},
@@ -73,71 +72,16 @@ constexpr DrawPiece pieces[] = {
     {21, 30, "──┴──"},
 };
 
-// Screen cells a piece fills: one per character, one for its "%c".
-int cells(const char* text) {
-    int n = 0;
-    for (const char* p = text; *p; ++p) {
-        if ((*p & 0xC0) == 0x80) continue;  // UTF-8 continuation byte
-        if (p[0] == '%' && p[1] == 'c') ++p;
-        ++n;
-    }
-    return n;
-}
-
-// Gathers one row into cprintf strings from column 1: the blanks up to each
-// piece belong to the string, and each change of colour starts a new one.
-class RowWriter {
-public:
-    void piece(const DrawPiece& p) {
-        for (; column_ < p.column; ++column_) put(" ");
-        if (p.colour != colour_) {
-            flush();
-            colour_ = p.colour;
-        }
-        put(p.text);
-        if (p.arg != 0 && args_ < MAX_ARGS) arg_[args_++] = p.arg;
-        column_ += cells(p.text);
-    }
-    void end_row() {
-        put("\r\n");
-        flush();
-        column_ = 1;
-    }
-
-private:
-    static constexpr int MAX_ARGS = 2;
-    void put(const char* s) {
-        while (*s && len_ + 1 < static_cast<int>(sizeof buf_)) buf_[len_++] = *s++;
-    }
-    void flush() {
-        if (len_ == 0) return;
-        buf_[len_] = '\0';
-        textcolor(colour_);
-        cprintf(buf_, arg_[0], arg_[1]);
-        len_ = 0;
-        args_ = 0;
-    }
-
-    char buf_[320];
-    int len_ = 0;
-    int column_ = 1;
-    std::uint8_t colour_ = BLACK;
-    int arg_[MAX_ARGS] = {0, 0};
-    int args_ = 0;
-};
-
 }  // namespace
 
 void drawing() {
     shell::schematic_frame("                      npn-Schaltstufen-Berechnung (grob)                       ");
-    cprintf("\r\n");
-    RowWriter row;
-    int current = 3;
+    // The cells between the pieces keep the frame's blanks.
     for (const DrawPiece& p : pieces) {
-        for (; current < p.row; ++current) row.end_row();
-        row.piece(p);
+        gotoxy(p.column, p.row - 1);  // the drawing area starts at screen row 2
+        textcolor(p.colour);
+        cprintf(p.text, p.arg);
     }
-    row.end_row();
 }
 
 }  // namespace tigrun
