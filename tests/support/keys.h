@@ -16,6 +16,8 @@ using Keys = std::vector<shell::Key>;
 shell::Key key(char c);
 // A key with no character code: 0, then scan.
 shell::Key ext(std::uint8_t scan);
+// Alt with a letter (either case) or digit; ext(scan::UNKNOWN) for any other.
+shell::Key alt(char c);
 // The characters of text, one plain key each.
 Keys typed(const std::string& text);
 // The same key n times.
