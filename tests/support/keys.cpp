@@ -7,10 +7,6 @@
 
 namespace testing_support {
 
-shell::Key key(char c) { return {static_cast<std::uint8_t>(c), 0}; }
-
-shell::Key ext(std::uint8_t scan) { return {0, scan}; }
-
 shell::Key alt(char c) {
     namespace scan = shell::scan;
     static const char* const rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
