@@ -19,7 +19,7 @@ using testing_support::Emulator;
 // the settings file lands there and starts out missing.
 struct Sandbox : testing_support::ScratchDir {
     explicit Sandbox(const std::string& program)
-        : ScratchDir(shell::the_program().settings.name, APART, program) {}
+        : ScratchDir(shell::the_program().settings.name, ASIDE, program) {}
     std::string rem() const { return rem_file().string(); }
     std::string dir() const { return path().string(); }
     std::string program() const { return ScratchDir::program().string(); }

@@ -11,7 +11,7 @@ std::vector<shell::Screen> snapshots(const std::vector<Step>& steps) {
     testing_support::ScriptHost host(keys);
     std::vector<shell::Screen> shots;
     host.before_key = [&shots](std::size_t) { shots.push_back(shell::screen()); };
-    shots.push_back(testing_support::run_flow_apart(host));
+    shots.push_back(testing_support::run_flow_in_scratch_dir(host));
     return shots;
 }
 

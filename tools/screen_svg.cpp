@@ -108,7 +108,7 @@ shell::Screen schematic_screen(const shell::Program& program) {
     host.before_key = [&shot](std::size_t keys_read) {
         if (keys_read == 1) shot = shell::screen();
     };
-    testing_support::run_flow_apart(host, program);
+    testing_support::run_flow_in_scratch_dir(host, program);
     return shot;
 }
 

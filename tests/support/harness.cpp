@@ -42,7 +42,7 @@ shell::Screen run_flow(shell::Host& host, const shell::Program& program) {
     return shell::screen();
 }
 
-shell::Screen run_flow_apart(shell::Host& host, const shell::Program& program) {
+shell::Screen run_flow_in_scratch_dir(shell::Host& host, const shell::Program& program) {
     ScratchDir dir(program.settings.name);
     return run_flow(host, program);
 }

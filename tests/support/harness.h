@@ -59,6 +59,6 @@ public:
 shell::Screen run_flow(shell::Host& host, const shell::Program& program = shell::the_program());
 // The same in a scratch directory of its own: from the defaults, and no
 // settings file of anyone read or written.
-shell::Screen run_flow_apart(shell::Host& host, const shell::Program& program = shell::the_program());
+shell::Screen run_flow_in_scratch_dir(shell::Host& host, const shell::Program& program = shell::the_program());
 
 }  // namespace testing_support

@@ -14,7 +14,7 @@ public:
     // How the program comes to find itself there: the directory is the
     // current one, the only one on PATH (the current directory stays), or
     // neither (a program started in it as a process of its own).
-    enum Use { ENTERED, ON_PATH, APART };
+    enum Use { ENTERED, ON_PATH, ASIDE };
 
     // copy_of: the executable to copy in; empty for an empty stand-in.
     explicit ScratchDir(const std::string& program, Use use = ENTERED, const std::string& copy_of = "");
