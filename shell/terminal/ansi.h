@@ -20,6 +20,8 @@ std::size_t cup_cost(int x, int y);
 // reset: all attributes back to normal first.
 void sgr(Out& out, ColourMode mode, int fg, int bg, bool reset = false);
 std::size_t sgr_cost(ColourMode mode, int fg, int bg);
+// The entry of the 256-colour palette a console colour is sent as.
+int palette_256(int c);
 // Blanks n cells from the cursor in the current background; the cursor
 // stays.
 void ech(Out& out, int n);

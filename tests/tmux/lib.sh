@@ -13,8 +13,11 @@
 #                      Without tmux the test ends with status 77 (skipped:
 #                      set SKIP_RETURN_CODE 77 on the CTest test).
 #                      The locale is C.UTF-8 (LC_ALL) for tmux and the
-#                      programs, and COLORTERM is unset, so colours come as
-#                      the 16 of the ANSI palette; a tm_run may set others.
+#                      programs; TERM is "screen", and COLORTERM, STY and the
+#                      variables by which terminals make themselves known
+#                      (TERM_PROGRAM, which tmux sets, too) are unset, so
+#                      colours come as the 16 of the ANSI palette; a tm_run
+#                      may set others.
 #   tm_run CMD...      Runs CMD in a new 80x25 pane (TM_COLS, TM_ROWS to
 #                      change), in $TM_DIR, wrapped: the terminal modes
 #                      (stty -g) before and after and the exit status are
@@ -91,9 +94,9 @@ tm_init() {
     local prog=${1:+$(readlink -f "$1")}
     TM_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tmux_test.XXXXXX")
     TM_SOCK="$TM_DIR/.tmux.sock"
-    printf 'set -g status off\nset -g history-limit 0\n' >"$TM_DIR/.tmux.conf"
+    printf 'set -g status off\nset -g history-limit 0\nset -g default-terminal screen\n' >"$TM_DIR/.tmux.conf"
     export LC_ALL=C.UTF-8
-    unset COLORTERM
+    unset COLORTERM STY XTERM_VERSION VTE_VERSION WT_SESSION TERM_PROGRAM
     trap tm_cleanup EXIT
     cd "$TM_DIR" || exit 1
     if [ -n "$prog" ]; then cp "$prog" "./${prog##*/}" || exit 1; fi
@@ -112,7 +115,8 @@ tm_target() { printf 'p%s' "$TM_PANE"; }
 tm_new_pane() {
     TM_PANE=$((TM_PANE + 1))
     rm -f "$TM_DIR/.pid" "$TM_DIR/.status" "$TM_DIR/.stty.before" "$TM_DIR/.stty.after"
-    tm_tmux new-session -d -s "$(tm_target)" -x "$TM_COLS" -y "$TM_ROWS" -c "$TM_DIR" "$@"
+    tm_tmux new-session -d -s "$(tm_target)" -x "$TM_COLS" -y "$TM_ROWS" -c "$TM_DIR" \
+        env -u TERM_PROGRAM -u TERM_PROGRAM_VERSION "$@"
 }
 
 tm_run() {
