@@ -28,6 +28,25 @@ int palette_index(int r, int g, int b) {
     return -2;
 }
 
+// What the 256-colour palette holds above the terminal's own 16: a
+// 6 x 6 x 6 cube, then a grey ramp.
+Rgb256 rgb_256(int n) {
+    static constexpr int LEVELS[6] = {0, 95, 135, 175, 215, 255};
+    if (n >= 232) return {8 + 10 * (n - 232), 8 + 10 * (n - 232), 8 + 10 * (n - 232)};
+    n -= 16;
+    return {LEVELS[n / 36], LEVELS[n / 6 % 6], LEVELS[n % 6]};
+}
+
+int nearest_console_colour(const Rgb256& c) {
+    int best = 0, best_d = 1 << 30;
+    for (int i = 0; i < 16; ++i) {
+        const int dr = PALETTE[i][0] - c.r, dg = PALETTE[i][1] - c.g, db = PALETTE[i][2] - c.b;
+        const int d = dr * dr + dg * dg + db * db;
+        if (d < best_d) best = i, best_d = d;
+    }
+    return best;
+}
+
 void Emulator::feed(std::string_view bytes) {
     for (char c : bytes) byte(static_cast<unsigned char>(c));
 }
@@ -128,7 +147,7 @@ void Emulator::line_feed() {
 
 // Erase fills with the current background (what terminals with bce do).
 void Emulator::erase(int from, int to) {
-    for (int c = from; c <= to && c <= cols_; ++c) cell(c, y) = {U' ', fg, bg};
+    for (int c = from; c <= to && c <= cols_; ++c) cell(c, y) = {U' ', fg, erase_fills ? bg : -1};
 }
 
 int Emulator::param(std::size_t i, int fallback) const {
@@ -173,7 +192,7 @@ void Emulator::sequence(char final) {
         case 'K': relative("EL"); erase(x, cols_); break;
         case 'J':
             if (params_ != "2") faults.push_back("ED " + params_);
-            for (TermCell& c : cells_) c = {U' ', fg, bg};
+            for (TermCell& c : cells_) c = {U' ', fg, erase_fills ? bg : -1};
             break;
         case 'm': sgr(); break;
         default: faults.push_back("CSI " + params_ + final);
@@ -192,6 +211,11 @@ void Emulator::sgr() {
             const int c = palette_index(param(i + 2, -1), param(i + 3, -1), param(i + 4, -1));
             (p == 38 ? fg : bg) = c;
             i += 4;
+        } else if ((p == 38 || p == 48) && param(i + 1, 0) == 5) {
+            const int n = param(i + 2, -1);
+            // The first 16 are the terminal's own: not what a colour is sent as.
+            (p == 38 ? fg : bg) = n >= 16 && n <= 255 ? nearest_console_colour(rgb_256(n)) : -2;
+            i += 2;
         } else {
             faults.push_back("SGR " + std::to_string(p));
         }

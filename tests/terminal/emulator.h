@@ -29,6 +29,9 @@ public:
     bool pending_wrap = false;
     bool cursor_shown = true;
     bool synced = false;  // inside CSI ? 2026 h
+    // Erasing fills in the current background; where not (GNU screen's
+    // default), in the terminal's default colour.
+    bool erase_fills = true;
     int fg = -1, bg = -1;
     std::vector<std::string> faults;
 
@@ -57,6 +60,13 @@ private:
 
 // The console colour a 24-bit colour stands for; -2 when none.
 int palette_index(int r, int g, int b);
+struct Rgb256 {
+    int r, g, b;
+};
+// Entry n (16-255) of the 256-colour palette, and the console colour
+// nearest to a colour.
+Rgb256 rgb_256(int n);
+int nearest_console_colour(const Rgb256& c);
 // First cell where the emulator does not show what the screen holds, as
 // text; empty when all match. Blanks match whatever their foreground.
 std::string mismatch(const shell::Screen& want, const Emulator& got, bool utf8);
