@@ -1,5 +1,7 @@
 #include "bench/vt.h"
 
+#include "shell/terminal/ansi.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +17,23 @@ int clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 // ANSI numbers red as 1 and blue as 4; the text palette the other way round.
 int palette(int ansi) { return (ansi & 8) | ((ansi & 1) << 2) | (ansi & 2) | ((ansi & 4) >> 2); }
+
+// The console colour the programs send as entry n of the 256-colour
+// palette; -2 for any other entry.
+int from_256(int n) {
+    for (int c = 0; c < 16; ++c)
+        if (shell::term::palette_256(c) == n) return c;
+    return -2;
+}
+
+// Likewise for a 24-bit colour: exactly one of the classic palette.
+int from_rgb(int r, int g, int b) {
+    for (int c = 0; c < 16; ++c) {
+        const shell::term::Rgb& rgb = shell::term::classic_rgb(c);
+        if (rgb.r == r && rgb.g == g && rgb.b == b) return c;
+    }
+    return -2;
+}
 
 }  // namespace
 
@@ -222,11 +241,10 @@ void Vt::sgr() {
         else if (v >= 90 && v <= 97) pen_fg_ = palette(v - 90 + 8);
         else if (v >= 100 && v <= 107) pen_bg_ = palette(v - 100 + 8);
         else if ((v == 38 || v == 48) && k + 2 < n && p[k + 1] == 5) {
-            (v == 38 ? pen_fg_ : pen_bg_) = p[k + 2] < 16 ? palette(p[k + 2]) : -2;
+            (v == 38 ? pen_fg_ : pen_bg_) = p[k + 2] < 16 ? palette(p[k + 2]) : from_256(p[k + 2]);
             k += 2;
         } else if ((v == 38 || v == 48) && k + 4 < n && p[k + 1] == 2) {
-            (v == 38 ? pen_fg_ : pen_bg_) = -2;  // 24-bit: not modelled
-            put_unknown("SGR 24-bit colour");
+            (v == 38 ? pen_fg_ : pen_bg_) = from_rgb(p[k + 2], p[k + 3], p[k + 4]);
             k += 4;
         } else {
             char what[24];
@@ -255,7 +273,8 @@ void Vt::csi(char final) {
             return;
         }
         other_sequence();
-        put_unknown("CSI ? ...");
+        // Saving and restoring modes (XTSAVE, XTRESTORE) changes no cell.
+        if (final != 's' && final != 'r') put_unknown("CSI ? ...");
         return;
     }
     if (private_) {

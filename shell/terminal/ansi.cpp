@@ -9,9 +9,6 @@ namespace {
 // red and blue bits.
 int ansi_index(int c) { return ((c & 1) << 2) | (c & 2) | ((c & 4) >> 2); }
 
-struct Rgb {
-    std::uint8_t r, g, b;
-};
 constexpr Rgb PALETTE[16] = {
     {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
     {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
@@ -147,6 +144,7 @@ std::size_t relative_cost(int fx, int fy, int tx, int ty) {
 }  // namespace
 
 int palette_256(int c) { return NEAREST_256[c & 15]; }
+const Rgb& classic_rgb(int c) { return PALETTE[c & 15]; }
 
 void cup(Out& out, int x, int y) {
     out.put("\x1b[");
