@@ -40,6 +40,10 @@
 #   tm_row Y           Row Y (1-based) of the screen.
 #   tm_cells Y X LEN   LEN cells of row Y from column X (1-based).
 #   tm_cursor          "X Y SHOWN" of the pane's cursor, 1-based; SHOWN 1/0.
+#   tm_colour_cells    Standard input, a tm_screen_e, as one line per cell:
+#                      "Y X background foreground", the foreground "-" on
+#                      blanks (it does not show); colours as their SGR
+#                      parameters ("47", "48;5;248", "" for the default).
 #   tm_pid             Process id of the program started by tm_run.
 #   tm_tty             The pane's terminal device.
 #
@@ -151,6 +155,8 @@ tm_tty() { tm_tmux display -p -t "$(tm_target)" '#{pane_tty}'; }
 
 tm_screen() { tm_tmux capture-pane -p -t "$(tm_target)"; }
 tm_screen_e() { tm_tmux capture-pane -e -p -t "$(tm_target)"; }
+# With the blanks at the ends of rows, in their colours.
+tm_screen_en() { tm_tmux capture-pane -e -N -p -t "$(tm_target)"; }
 tm_row() { tm_screen | sed -n "${1}p"; }
 tm_cells() {
     local line
@@ -160,6 +166,40 @@ tm_cells() {
 tm_cursor() {
     tm_tmux display -p -t "$(tm_target)" '#{cursor_x} #{cursor_y} #{cursor_flag}' |
         awk '{ print $1 + 1, $2 + 1, $3 }'
+}
+
+tm_colour_cells() {
+    local line y=0 x i c fg bg seq p
+    while IFS= read -r line; do
+        y=$((y + 1)) x=0 i=0
+        while [ $i -lt ${#line} ]; do
+            c=${line:i:1}
+            if [ "$c" = $'\e' ]; then
+                seq=${line:i+2}
+                seq=${seq%%m*}
+                i=$((i + 3 + ${#seq}))
+                local -a ps
+                IFS=';' read -r -a ps <<<"$seq"
+                for ((p = 0; p < ${#ps[@]}; p++)); do
+                    case ${ps[p]:-0} in
+                        0) fg="" bg="" ;;
+                        39) fg="" ;;
+                        49) bg="" ;;
+                        38|48) local n=$([ "${ps[p+1]}" = 5 ] && echo 2 || echo 4)
+                               local v=$(IFS=';'; echo "${ps[*]:p:n+1}")
+                               if [ "${ps[p]}" = 38 ]; then fg=$v; else bg=$v; fi
+                               p=$((p + n)) ;;
+                        3?|9?) fg=${ps[p]} ;;
+                        4?|10?) bg=${ps[p]} ;;
+                    esac
+                done
+                continue
+            fi
+            x=$((x + 1))
+            if [ "$c" = " " ]; then echo "$y $x $bg -"; else echo "$y $x $bg $fg"; fi
+            i=$((i + 1))
+        done
+    done
 }
 
 # Runs CMD ARGS... until it succeeds; false after TM_TIMEOUT seconds.
