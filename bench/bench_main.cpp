@@ -2,7 +2,8 @@
 // key on a real pseudo-terminal, the first frame, memory, start and end
 // times; with --callgrind the instructions per key instead.
 //
-//   bench_NAME --program PATH [--counter LIB] [--launcher PATH] [--runs N] [--keys]
+//   bench_NAME --program PATH [--counter LIB] [--launcher PATH] [--runs N] [--keys] [--depth D]
+//     D: the colour depth the program is started for, 16 (default), 256 or 24
 //   bench_NAME --program PATH --callgrind [--valgrind PATH]
 #include <algorithm>
 #include <climits>
@@ -13,6 +14,7 @@
 
 #include "bench/limits.h"
 #include "bench/measure.h"
+#include "bench/pty.h"
 #include "shell/program.h"
 
 namespace {
@@ -61,7 +63,7 @@ KeyStats stats(const std::vector<Frame>& keys) {
 
 const char* mark(bool ok) { return ok ? "met" : "MISSED"; }
 
-void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string& name) {
+void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string& name, int depth) {
     std::printf("| script | keys | bytes/key mean | median | max | writes/key max | keys without a write | mean of keys with a write | cheapest/key | bytes / cheapest |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const bench::ScriptRun& r : runs) {
@@ -114,13 +116,22 @@ void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string&
     if (clean)
         std::printf("- replayed on the terminal model, the bytes give exactly the program's screen after every key.\n");
 
+    // The byte targets are set for 16 colours, and for 256 where each
+    // colour change is a longer sequence; 24-bit colour is measured alone.
     for (const bench::ScriptRun& run : runs) {
         const KeyStats s = stats(run.keys);
-        if (name == "vardek" && run.name == "b60")
-            std::printf("- target bytes/key <= %g on b60: %.1f, %s\n", limits::B60_BYTES_PER_KEY, s.mean,
+        if (depth == 16 && name == "vardek" && run.name == "b60")
+            std::printf("- target bytes/key <= %g on b60: %.1f, %s
+", limits::B60_BYTES_PER_KEY, s.mean,
                         mark(s.mean <= limits::B60_BYTES_PER_KEY));
-        std::printf("- target bytes/key <= %g on %s: %.1f, %s\n", limits::BYTES_PER_KEY, run.name.c_str(),
-                    s.mean, mark(s.mean <= limits::BYTES_PER_KEY));
+        if (depth == 16)
+            std::printf("- target bytes/key <= %g on %s: %.1f, %s
+", limits::BYTES_PER_KEY, run.name.c_str(),
+                        s.mean, mark(s.mean <= limits::BYTES_PER_KEY));
+        if (depth == 256)
+            std::printf("- target bytes/key <= %g at 256 colours on %s: %.1f, %s
+", limits::BYTES_PER_KEY_256,
+                        run.name.c_str(), s.mean, mark(s.mean <= limits::BYTES_PER_KEY_256));
         std::printf("- target one write per key on %s: at most %d, %s\n", run.name.c_str(), s.writes_max,
                     mark(s.writes_max <= limits::WRITES_PER_KEY));
     }
@@ -170,6 +181,7 @@ int main(int argc, char** argv) {
     std::string program, counter, launcher, valgrind = "/usr/bin/valgrind";
     int runs = 21;
     bool callgrind = false, keys = false;
+    int depth = 16;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
@@ -180,11 +192,17 @@ int main(int argc, char** argv) {
         else if (a == "--valgrind" && more) valgrind = argv[++i];
         else if (a == "--callgrind") callgrind = true;
         else if (a == "--keys") keys = true;
+        else if (a == "--depth" && more) depth = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: %s --program PATH [--counter LIB] [--launcher PATH] [--runs N] [--keys] [--callgrind [--valgrind PATH]]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s --program PATH [--counter LIB] [--launcher PATH] [--runs N] [--keys] [--depth 16|256|24] [--callgrind [--valgrind PATH]]\n", argv[0]);
             return 2;
         }
     }
+    if (depth != 16 && depth != 256 && depth != 24) {
+        std::fprintf(stderr, "%s: --depth is 16, 256 or 24\n", argv[0]);
+        return 2;
+    }
+    bench::set_colour_depth(depth);
     if (program.empty()) {
         std::fprintf(stderr, "%s: --program PATH is needed\n", argv[0]);
         return 2;
@@ -220,12 +238,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::printf("### %s\n\n", name.c_str());
+    std::printf("### %s, %s\n\n", name.c_str(), depth == 24 ? "24-bit colour" : depth == 256 ? "256 colours" : "16 colours");
     std::printf("Writes counted by %s.\n\n",
                 counter.empty() ? "nobody (no counter given)" : "the preloaded write counter (write/writev to a terminal)");
     std::vector<bench::ScriptRun> played;
     for (const bench::Script& s : scripts) played.push_back(bench::play(s, program, counter));
-    print_scripts(played, name);
+    print_scripts(played, name, depth);
     if (keys) print_keys(played, scripts);
     if (runs > 0) print_timing(bench::time_program(program, runs, launcher, scripts.front().steps));
     std::printf("\n");

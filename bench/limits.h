@@ -10,6 +10,8 @@ namespace bench::limits {
 constexpr double B60_BYTES_PER_KEY = 114;
 // Any key changes a few fields: its frame is a few fields' worth of bytes.
 constexpr double BYTES_PER_KEY = 117.6;
+// At 256 colours each colour change is a longer sequence: a little more.
+constexpr double BYTES_PER_KEY_256 = 142.8;
 // One write a frame: the terminal never shows half of one, and a key costs
 // a single system call.
 constexpr int WRITES_PER_KEY = 1;

@@ -15,6 +15,11 @@
 #include <stdexcept>
 
 namespace bench {
+namespace {
+int depth = 16;
+}  // namespace
+
+void set_colour_depth(int d) { depth = d; }
 
 double now_ms() {
     timespec t;
@@ -40,10 +45,12 @@ Session::Session(const std::vector<std::string>& argv, const std::string& cwd,
     if (pid_ == 0) {
         if (pipe_fds[0] >= 0) close(pipe_fds[0]);
         if (chdir(cwd.c_str()) != 0) _exit(126);
-        setenv("TERM", "xterm-256color", 1);
+        for (const char* v : {"COLORTERM", "STY", "TMUX", "XTERM_VERSION", "VTE_VERSION", "TERM_PROGRAM", "WT_SESSION"})
+            unsetenv(v);
+        setenv("TERM", depth == 16 ? "xterm" : "xterm-256color", 1);
+        if (depth == 24) setenv("COLORTERM", "truecolor", 1);
         setenv("LANG", "C.UTF-8", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
-        unsetenv("COLORTERM");
         if (!counter.empty()) {
             setenv("LD_PRELOAD", counter.c_str(), 1);
             setenv("BENCH_WRITES_FD", fd_text.c_str(), 1);

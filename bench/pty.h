@@ -19,6 +19,10 @@ struct Burst {
     bool hung_up = false;      // the program closed the terminal
 };
 
+// The colour depth the programs are started for (16, 256 or 24 for 24-bit),
+// through the environment they judge the terminal by; 16 unless set.
+void set_colour_depth(int depth);
+
 class Session {
 public:
     // Starts argv[0] in cwd on a fresh terminal. counter: the path of the

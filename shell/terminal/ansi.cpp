@@ -9,15 +9,17 @@ namespace {
 // red and blue bits.
 int ansi_index(int c) { return ((c & 1) << 2) | (c & 2) | ((c & 4) >> 2); }
 
-struct Rgb {
-    std::uint8_t r, g, b;
-};
 constexpr Rgb PALETTE[16] = {
     {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
     {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
     {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 };
+
+// The entries of the 256-colour palette nearest to the classic colours:
+// its 6 x 6 x 6 cube and grey ramp are the same in every terminal, where its
+// first 16 are the terminal's own.
+constexpr std::uint8_t NEAREST_256[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
 
 std::size_t digits(unsigned n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 
@@ -34,6 +36,12 @@ void colour(Out& out, ColourMode mode, int c, int layer) {
         out.num(rgb.b);
         return;
     }
+    if (mode == ColourMode::ANSI256) {
+        out.num(38 + layer);
+        out.put(";5;");
+        out.num(NEAREST_256[c & 15]);
+        return;
+    }
     out.num((c & 8 ? 90 : 30) + layer + ansi_index(c & 7));
 }
 
@@ -42,6 +50,7 @@ std::size_t colour_cost(ColourMode mode, int c, int layer) {
         const Rgb& rgb = PALETTE[c & 15];
         return 5 + digits(rgb.r) + 1 + digits(rgb.g) + 1 + digits(rgb.b);
     }
+    if (mode == ColourMode::ANSI256) return 5 + digits(NEAREST_256[c & 15]);
     return layer && (c & 8) ? 3 : 2;
 }
 
@@ -133,6 +142,9 @@ std::size_t relative_cost(int fx, int fy, int tx, int ty) {
 }
 
 }  // namespace
+
+int palette_256(int c) { return NEAREST_256[c & 15]; }
+const Rgb& classic_rgb(int c) { return PALETTE[c & 15]; }
 
 void cup(Out& out, int x, int y) {
     out.put("\x1b[");

@@ -4,6 +4,7 @@
 // a column of 0 means the terminal's cursor position is not known.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "shell/terminal/colour_mode.h"
 #include "shell/terminal/out.h"
@@ -20,6 +21,13 @@ std::size_t cup_cost(int x, int y);
 // reset: all attributes back to normal first.
 void sgr(Out& out, ColourMode mode, int fg, int bg, bool reset = false);
 std::size_t sgr_cost(ColourMode mode, int fg, int bg);
+// The entry of the 256-colour palette a console colour is sent as, and
+// its exact colour in 24-bit.
+int palette_256(int c);
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+const Rgb& classic_rgb(int c);
 // Blanks n cells from the cursor in the current background; the cursor
 // stays.
 void ech(Out& out, int n);

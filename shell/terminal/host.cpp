@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "shell/keys.h"
+#include "shell/terminal/alt_keys.h"
 #include "shell/terminal/modes.h"
+#include "shell/terminal/out.h"
 #include "shell/terminal/signals.h"
 
 namespace shell::term {
@@ -17,11 +20,8 @@ namespace {
 
 constexpr int IN = 0, OUT = 1;
 
-constexpr char TOO_SMALL[] =
-    "\x1b[?2026h\x1b[0m\x1b[2J\x1b[H\x1b[?25l"
-    "Das Fenster ist zu klein: bitte mindestens 80 x 25 Zeichen.\x1b[?2026l";
-// Where the screen cannot be drawn at the end: only the terminal restored.
-constexpr char PLAIN_LEAVE[] = "\x1b[0m\x1b[?25h\r\n";
+constexpr char TOO_SMALL_BEGIN[] = "\x1b[?2026h\x1b[0m\x1b[2J\x1b[H\x1b[?25lDas Fenster ist zu klein: ";
+constexpr char TOO_SMALL_END[] = " Zeichen.\r\nBitte mindestens 80 x 25 Zeichen.\x1b[?2026l";
 
 std::uint64_t now_ms() {
     timespec ts{};
@@ -33,6 +33,7 @@ std::uint64_t now_ms() {
 
 bool TerminalHost::start() {
     if (install_signals(OUT) && save_modes(IN) && raw_modes()) {
+        alt_sends_esc(true);
         check_size();
         return true;
     }
@@ -41,12 +42,12 @@ bool TerminalHost::start() {
     return false;
 }
 
+// In a small window the last screen stands as far as it fits, over the
+// notice.
 void TerminalHost::finish() {
-    if (small_) {
-        send(PLAIN_LEAVE, sizeof PLAIN_LEAVE - 1);
-    } else {
-        send(frame_, renderer_.leave(screen(), frame_, sizeof frame_));
-    }
+    if (small_) renderer_.invalidate();
+    send(frame_, renderer_.leave(screen(), frame_, sizeof frame_));
+    alt_sends_esc(false);
     restore_modes(!hung_up_);
     remove_signals();
 }
@@ -57,6 +58,9 @@ bool TerminalHost::read_key(Key& key) {
         if (quit_) return false;
         KeyEvent event;
         if (decoder_.next(event, now_ms())) {
+            // Keys on a screen the user cannot see are not acted on; ESC
+            // still ends the program.
+            if (event.type == KeyEvent::KEY && small_ && event.key.code != ESC) continue;
             if (event.type == KeyEvent::KEY) {
                 key = event.key;
                 return true;
@@ -101,6 +105,7 @@ unsigned TerminalHost::handle_signals() {
 void TerminalHost::suspend() {
     if (hung_up_) return;
     restore_display(OUT);
+    alt_on_ = false;
     restore_modes(true);
     stop_self();
     resume();
@@ -110,6 +115,7 @@ void TerminalHost::suspend() {
 void TerminalHost::resume() {
     if (hung_up_) return;
     raw_modes();
+    alt_sends_esc(true);
     check_size();
 }
 
@@ -118,7 +124,31 @@ void TerminalHost::check_size() {
     const bool known = ioctl(OUT, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0;
     small_ = known && (ws.ws_col < COLS || ws.ws_row < ROWS);
     renderer_.resize(known ? ws.ws_col : COLS, known ? ws.ws_row : ROWS);
-    if (small_) send(TOO_SMALL, sizeof TOO_SMALL - 1);
+    if (small_) show_too_small(ws.ws_col, ws.ws_row);
+}
+
+// The notice names the size the window has and the one it needs.
+void TerminalHost::show_too_small(int cols, int rows) {
+    char text[sizeof TOO_SMALL_BEGIN + sizeof TOO_SMALL_END + 16];
+    Out out(text, sizeof text);
+    out.put(TOO_SMALL_BEGIN);
+    out.num(static_cast<unsigned>(cols));
+    out.put(" x ");
+    out.num(static_cast<unsigned>(rows));
+    out.put(TOO_SMALL_END);
+    send(text, out.size());
+}
+
+// Saved only where not saved already: a second save would keep our own
+// setting as the user's.
+void TerminalHost::alt_sends_esc(bool on) {
+    if (on == alt_on_) return;
+    if (on) {
+        send(ALT_SENDS_ESC_ON, sizeof ALT_SENDS_ESC_ON - 1);
+    } else {
+        send(ALT_SENDS_ESC_RESTORE, sizeof ALT_SENDS_ESC_RESTORE - 1);
+    }
+    alt_on_ = on;
 }
 
 void TerminalHost::flush() {

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "shell/console.h"
+#include "shell/terminal/environment.h"
 #include "shell/terminal/keydecoder.h"
 #include "shell/terminal/render.h"
 
@@ -12,7 +13,7 @@ namespace shell::term {
 
 class TerminalHost final : public Host {
 public:
-    TerminalHost(ColourMode mode, bool utf8) : renderer_(mode, utf8) {}
+    TerminalHost(TerminalTraits traits, bool utf8) : renderer_(traits.colours, utf8, traits.erase_fills) {}
 
     // Raw mode and signals; false when the terminal has no modes to save.
     bool start();
@@ -26,6 +27,8 @@ private:
     void suspend();
     void resume();
     void check_size();
+    void show_too_small(int cols, int rows);
+    void alt_sends_esc(bool on);
     void flush();
     void send(const char* bytes, std::size_t n);
     void wait(int timeout_ms, bool for_input);
@@ -38,6 +41,7 @@ private:
     bool hung_up_ = false;  // writes must not block: the terminal may be gone
     bool gone_ = false;     // it is: nothing more is written
     bool small_ = false;
+    bool alt_on_ = false;  // xterm's Alt modes are ours, the user's kept
     char frame_[Renderer::FRAME_MAX];
 };
 

@@ -5,6 +5,8 @@
 
 #include <csignal>
 
+#include "shell/terminal/alt_keys.h"
+
 namespace shell::term {
 namespace {
 
@@ -46,7 +48,8 @@ void restore_modes(bool drain) {
 void restore_display(int fd) {
     if (!raw_active) return;
     // Nothing to do about a failed write here: this is the last word.
-    [[maybe_unused]] ssize_t n = write(fd, DISPLAY_RESET, sizeof DISPLAY_RESET - 1);
+    [[maybe_unused]] ssize_t n = write(fd, ALT_SENDS_ESC_RESTORE, sizeof ALT_SENDS_ESC_RESTORE - 1);
+    n = write(fd, DISPLAY_RESET, sizeof DISPLAY_RESET - 1);
 }
 
 }  // namespace shell::term

@@ -12,8 +12,8 @@ bool save_modes(int fd);
 bool raw_modes();
 // The saved modes again; drain: after the output already written.
 void restore_modes(bool drain);
-// Colours, cursor and synchronized output back to normal, the cursor on a
-// fresh line below the screen.
+// Alt keys, colours, cursor and synchronized output back to normal, the
+// cursor on a fresh line below the screen.
 void restore_display(int fd);
 
 }  // namespace shell::term

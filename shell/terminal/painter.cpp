@@ -208,10 +208,11 @@ void Painter::draw_runs(Out& out, const Screen& back, int n) {
     }
 }
 
-// Erased in the colour most blanks have, where that fills only our 80 x 25;
-// else in the default colours, so the rest of a larger terminal stays plain.
+// Erased in the colour most blanks have, where that fills only our 80 x 25
+// and the terminal erases in colour; else in the default colours, so the
+// rest of a larger terminal stays plain.
 void Painter::clear(Out& out, const Screen& back) {
-    const int bg = cols_ == COLS && rows_ == ROWS ? common_blank_bg(back) : -1;
+    const int bg = erase_fills_ && cols_ == COLS && rows_ == ROWS ? common_blank_bg(back) : -1;
     sgr(out, mode_, -1, bg, true);
     out.put(CLEAR);
     fg_ = -1;
@@ -222,7 +223,11 @@ void Painter::clear(Out& out, const Screen& back) {
     valid_ = true;
 }
 
+// Only what fits a terminal smaller than the screen (the exit screen in a
+// small window): the rest would wrap and scroll.
 void Painter::draw_cells(Out& out, const Screen& back, int y, int from, int to) {
+    if (y > rows_) return;
+    to = std::min(to, cols_);
     for (int x = next_changed(back, from, y); x <= to; x = next_changed(back, x, y)) {
         reach(out, back, x, y);
         if (blank(back.at(x, y)) && erase_run(out, back, x, y)) continue;
@@ -290,6 +295,7 @@ std::size_t Painter::gap_cost(const Screen& back, int x, int y) const {
 // EL where it ends the row of a terminal 80 wide) when that is cheaper than
 // writing its changed part. The cursor stays at x.
 bool Painter::erase_run(Out& out, const Screen& back, int& x, int y) {
+    if (!erase_fills_) return false;
     const Cell& first = back.at(x, y);
     int end = x;
     while (end < COLS && blank(back.at(end + 1, y)) && back.at(end + 1, y).bg == first.bg) ++end;
@@ -322,7 +328,7 @@ void Painter::write_cell(Out& out, const Cell& cell, int x, int y) {
     out.put(buf, encode_glyph(cell.ch, utf8_, buf));
     front_.at(x, y) = cell;
     // Past the last column terminals differ (pending wrap): position unknown.
-    if (x == COLS) {
+    if (x == COLS || x == cols_) {
         cx_ = cy_ = 0;
     } else {
         cx_ = x + 1;

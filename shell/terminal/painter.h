@@ -13,7 +13,9 @@ namespace shell::term {
 
 class Painter {
 public:
-    Painter(ColourMode mode, bool utf8) : mode_(mode), utf8_(utf8) {}
+    // erase_fills: the terminal erases in the current background colour;
+    // where not, blanks are written instead.
+    Painter(ColourMode mode, bool utf8, bool erase_fills = true) : mode_(mode), utf8_(utf8), erase_fills_(erase_fills) {}
 
     // Brings the terminal to show back, its cursor hidden or placed and
     // shown as back says.
@@ -66,6 +68,7 @@ private:
     bool surveyed_ = false;
     ColourMode mode_;
     bool utf8_;
+    bool erase_fills_;
 };
 
 }  // namespace shell::term

@@ -17,7 +17,8 @@ constexpr int REPAINT_TRY = 300;
 
 }  // namespace
 
-Renderer::Renderer(ColourMode mode, bool utf8) : live_(mode, utf8), trial_(mode, utf8) {}
+Renderer::Renderer(ColourMode mode, bool utf8, bool erase_fills)
+    : live_(mode, utf8, erase_fills), trial_(mode, utf8, erase_fills) {}
 
 void Renderer::invalidate() { live_.invalidate(); }
 void Renderer::resize(int cols, int rows) { live_.resize(cols, rows); }

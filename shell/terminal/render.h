@@ -11,7 +11,7 @@ namespace shell::term {
 
 class Renderer {
 public:
-    explicit Renderer(ColourMode mode = ColourMode::ANSI16, bool utf8 = true);
+    explicit Renderer(ColourMode mode = ColourMode::ANSI16, bool utf8 = true, bool erase_fills = true);
 
     // Encodes what must change for the terminal to show back, and updates
     // the picture of the terminal. Returns the bytes written to out (at most

@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <cstring>
 
 #include "shell/console.h"
 #include "shell/flow.h"
+#include "shell/terminal/environment.h"
 #include "shell/terminal/glyphs.h"
 #include "shell/terminal/host.h"
 
@@ -23,12 +23,6 @@ constexpr char32_t NOT_A_TERMINAL[] =
 bool utf8_locale() {
     const char* set = nl_langinfo(CODESET);
     return set && (std::strcmp(set, "UTF-8") == 0 || std::strcmp(set, "utf8") == 0);
-}
-
-ColourMode colour_mode() {
-    const char* c = std::getenv("COLORTERM");
-    return c && (std::strcmp(c, "truecolor") == 0 || std::strcmp(c, "24bit") == 0) ? ColourMode::TRUECOLOR
-                                                                                  : ColourMode::ANSI16;
 }
 
 // One line, in the locale's own character set like the screen.
@@ -50,7 +44,7 @@ int run_on_terminal(const Program& program) {
         complain(NOT_A_TERMINAL, utf8);
         return 1;
     }
-    static TerminalHost host(colour_mode(), utf8);
+    static TerminalHost host(judge_terminal(environment()), utf8);
     if (!host.start()) {
         complain(NOT_A_TERMINAL, utf8);
         return 1;

@@ -29,6 +29,25 @@ int palette_index(int r, int g, int b) {
 
 }  // namespace
 
+// What the 256-colour palette holds above the terminal's own 16: a
+// 6 x 6 x 6 cube, then a grey ramp.
+Rgb256 rgb_256(int n) {
+    static constexpr int LEVELS[6] = {0, 95, 135, 175, 215, 255};
+    if (n >= 232) return {8 + 10 * (n - 232), 8 + 10 * (n - 232), 8 + 10 * (n - 232)};
+    n -= 16;
+    return {LEVELS[n / 36], LEVELS[n / 6 % 6], LEVELS[n % 6]};
+}
+
+int nearest_console_colour(const Rgb256& c) {
+    int best = 0, best_d = 1 << 30;
+    for (int i = 0; i < 16; ++i) {
+        const int dr = RGB[i][0] - c.r, dg = RGB[i][1] - c.g, db = RGB[i][2] - c.b;
+        const int d = dr * dr + dg * dg + db * db;
+        if (d < best_d) best = i, best_d = d;
+    }
+    return best;
+}
+
 Spent& Spent::operator+=(const Spent& o) {
     glyph += o.glyph, sgr += o.sgr, motion += o.motion, erase += o.erase, cursor += o.cursor,
         other += o.other;
@@ -239,9 +258,9 @@ void Emulator::reverse_index() {
     erase(1, 1, cols_);
 }
 
-// Erase fills with the current background (what terminals with bce do).
+// Erase fills with the current background where the terminal does (bce).
 void Emulator::erase(int x0, int row, int x1) {
-    for (int c = x0; c <= x1 && c <= cols_; ++c) cell(c, row) = {U' ', fg, bg};
+    for (int c = x0; c <= x1 && c <= cols_; ++c) cell(c, row) = {U' ', fg, erase_fills ? bg : -1};
 }
 
 void Emulator::sgr() {
@@ -263,7 +282,9 @@ void Emulator::sgr() {
         else if (v >= 90 && v <= 97) fg = palette(v - 90 + 8);
         else if (v >= 100 && v <= 107) bg = palette(v - 100 + 8);
         else if ((v == 38 || v == 48) && k + 2 < n && p[k + 1] == 5) {
-            (v == 38 ? fg : bg) = p[k + 2] < 16 ? palette(p[k + 2]) : -2;
+            // The first 16 are the terminal's own: never what a colour is sent as.
+            const int e = p[k + 2];
+            (v == 38 ? fg : bg) = e >= 16 && e <= 255 ? nearest_console_colour(rgb_256(e)) : -2;
             k += 2;
         } else if ((v == 38 || v == 48) && k + 4 < n && p[k + 1] == 2) {
             (v == 38 ? fg : bg) = palette_index(p[k + 2], p[k + 3], p[k + 4]);
@@ -277,7 +298,8 @@ void Emulator::sgr() {
 void Emulator::private_mode(char final) {
     if (final != 'h' && final != 'l') {
         other_sequence();
-        put_unknown("CSI ? ...");
+        // Saving and restoring modes (XTSAVE, XTRESTORE) changes no cell.
+        if (final != 's' && final != 'r') put_unknown("CSI ? ...");
         return;
     }
     const bool set = final == 'h';

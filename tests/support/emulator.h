@@ -40,6 +40,9 @@ public:
     bool cursor_shown = true;
     bool synced = false;        // inside CSI ? 2026 h
     int fg = -1, bg = -1;       // the pen
+    // Erasing fills in the current background; where not (GNU screen's
+    // default), in the terminal's default colour.
+    bool erase_fills = true;
     // Motions terminals disagree on, synchronized output nested or unbalanced.
     std::vector<std::string> faults;
 
@@ -98,5 +101,13 @@ private:
     std::string unknown_;
     std::map<std::string, std::size_t> others_;
 };
+
+struct Rgb256 {
+    int r, g, b;
+};
+// Entry n (16-255) of the 256-colour palette, and the console colour
+// nearest to a colour.
+Rgb256 rgb_256(int n);
+int nearest_console_colour(const Rgb256& c);
 
 }  // namespace testing_support

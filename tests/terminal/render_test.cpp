@@ -235,6 +235,61 @@ TEST(RenderBytes, TrueColourUsesTheClassicPalette) {
     EXPECT_EQ(frame(r, s), synced("\x1b[38;2;85;85;255;48;2;255;255;255mB"));
 }
 
+TEST(RenderBytes, TwoHundredFiftySixColoursTakeTheNearestEntries) {
+    Renderer r(ColourMode::ANSI256);
+    Screen s = hidden_cursor();
+    EXPECT_EQ(frame(r, s), synced("\x1b[?25l\x1b[0;48;5;16m\x1b[2J"));
+    s.at(1, 1) = {U'A', shell::BROWN, shell::BLACK};
+    EXPECT_EQ(frame(r, s), synced("\x1b[H\x1b[38;5;130mA"));
+    s.at(2, 1) = {U'B', shell::YELLOW, shell::LIGHTGRAY};
+    EXPECT_EQ(frame(r, s), synced("\x1b[38;5;227;48;5;248mB"));
+    // Each the entry nearest to its colour, of the cube or the grey ramp.
+    for (int c = 0; c < 16; ++c) {
+        const int n = shell::term::palette_256(c);
+        EXPECT_GE(n, 16) << c;
+        EXPECT_EQ(testing_support::nearest_console_colour(testing_support::rgb_256(n)), c) << c;
+    }
+}
+
+// Where erasing does not fill in the background colour, a grey area is
+// written as blanks, from a clear in the default colours.
+TEST(RenderBytes, BlanksWrittenWhereErasingDoesNotFill) {
+    Renderer r(ColourMode::ANSI16, true, false);
+    Screen s = hidden_cursor();
+    for (int y = 1; y <= shell::ROWS; ++y)
+        for (int x = 1; x <= shell::COLS; ++x) s.at(x, y).bg = shell::LIGHTGRAY;
+    const std::string first = frame(r, s);
+    const std::string start = SYNC_ON + "\x1b[?25l\x1b[0m\x1b[2J\x1b[H\x1b[47m";
+    EXPECT_EQ(first.substr(0, start.size()), start);
+    for (const char* erase : {"X", "K"}) EXPECT_EQ(first.find(std::string("\x1b[") + erase), std::string::npos);
+    Emulator e;
+    e.erase_fills = false;
+    e.feed(first);
+    EXPECT_EQ(e.cell_differences(s), "");
+    for (int x = 10; x <= 70; ++x) s.at(x, 5) = {x % 2 ? U'x' : U' ', shell::BLUE, shell::LIGHTGRAY};
+    e.feed(frame(r, s));
+    for (int x = 10; x <= 70; ++x) s.at(x, 5) = {U' ', shell::BLUE, shell::LIGHTGRAY};
+    const std::string cleared = frame(r, s);
+    EXPECT_EQ(cleared.find("\x1b[3"), std::string::npos) << "no colour change needed for blanks";
+    e.feed(cleared);
+    EXPECT_EQ(e.cell_differences(s), "");
+}
+
+// In a window smaller than the screen only what fits is drawn: nothing
+// wraps or scrolls.
+TEST(RenderBytes, SmallTerminalGetsWhatFits) {
+    Renderer r;
+    r.resize(60, 20);
+    Screen s = hidden_cursor();
+    for (int y = 1; y <= shell::ROWS; ++y)
+        for (int x = 1; x <= shell::COLS; ++x) s.at(x, y) = {static_cast<char32_t>(U'a' + (x + y) % 26), shell::WHITE, shell::BLUE};
+    Emulator e(true, 60, 20);
+    e.feed(leave(r, s));
+    EXPECT_TRUE(e.faults.empty()) << e.faults.front();
+    for (int y = 1; y <= 20; ++y)
+        for (int x = 1; x <= 60; ++x) ASSERT_EQ(e.at(x, y).ch, s.at(x, y).ch) << x << "," << y;
+}
+
 struct GlyphCase {
     const char32_t* text;
     bool utf8;
@@ -264,7 +319,7 @@ TEST(RenderGlyphs, LocaleStandInsKeepOneByteACell) {
 
 // Random changes, applied to a small terminal: afterwards it must show
 // exactly the console's screen, whatever the renderer chose.
-class RenderProperty : public ::testing::TestWithParam<std::tuple<ColourMode, bool>> {
+class RenderProperty : public ::testing::TestWithParam<std::tuple<ColourMode, bool, bool>> {
 protected:
     std::mt19937 rng{12345};
 
@@ -332,14 +387,15 @@ protected:
 };
 
 TEST_P(RenderProperty, TerminalShowsTheScreenAfterEveryFrame) {
-    const auto [mode, utf8] = GetParam();
+    const auto [mode, utf8, erase_fills] = GetParam();
     for (int run = 0; run < 40; ++run) {
         // Now and then a terminal larger than the screen.
         const bool larger = run % 4 == 3;
         const int cols = larger ? 83 : shell::COLS, rows = larger ? 27 : shell::ROWS;
-        Renderer r(mode, utf8);
+        Renderer r(mode, utf8, erase_fills);
         r.resize(cols, rows);
         Emulator e(utf8, cols, rows);
+        e.erase_fills = erase_fills;
         Screen s;
         for (int step = 0; step < 60; ++step) {
             change(s);
@@ -358,8 +414,9 @@ TEST_P(RenderProperty, TerminalShowsTheScreenAfterEveryFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RenderProperty,
-                         ::testing::Combine(::testing::Values(ColourMode::ANSI16, ColourMode::TRUECOLOR),
-                                            ::testing::Bool()));
+                         ::testing::Combine(::testing::Values(ColourMode::ANSI16, ColourMode::ANSI256,
+                                                              ColourMode::TRUECOLOR),
+                                            ::testing::Bool(), ::testing::Bool()));
 
 TEST(RenderBudget, FullRepaintOfTheWorstScreenFits) {
     Renderer r(ColourMode::TRUECOLOR, true);
@@ -405,7 +462,7 @@ TEST(RenderCosts, ReckonedAsSent) {
             shell::term::cup(out, x, y);
             ASSERT_EQ(out.size(), shell::term::cup_cost(x, y));
         }
-    for (ColourMode mode : {ColourMode::ANSI16, ColourMode::TRUECOLOR})
+    for (ColourMode mode : {ColourMode::ANSI16, ColourMode::ANSI256, ColourMode::TRUECOLOR})
         for (int fg = -1; fg < 16; ++fg)
             for (int bg = -1; bg < 16; ++bg) {
                 Out out;

@@ -13,8 +13,11 @@
 #                      Without tmux the test ends with status 77 (skipped:
 #                      set SKIP_RETURN_CODE 77 on the CTest test).
 #                      The locale is C.UTF-8 (LC_ALL) for tmux and the
-#                      programs, and COLORTERM is unset, so colours come as
-#                      the 16 of the ANSI palette; a tm_run may set others.
+#                      programs; TERM is "screen", and COLORTERM, STY and the
+#                      variables by which terminals make themselves known
+#                      (TERM_PROGRAM, which tmux sets, too) are unset, so
+#                      colours come as the 16 of the ANSI palette; a tm_run
+#                      may set others.
 #   tm_run CMD...      Runs CMD in a new 80x25 pane (TM_COLS, TM_ROWS to
 #                      change), in $TM_DIR, wrapped: the terminal modes
 #                      (stty -g) before and after and the exit status are
@@ -37,6 +40,10 @@
 #   tm_row Y           Row Y (1-based) of the screen.
 #   tm_cells Y X LEN   LEN cells of row Y from column X (1-based).
 #   tm_cursor          "X Y SHOWN" of the pane's cursor, 1-based; SHOWN 1/0.
+#   tm_colour_cells    Standard input, a tm_screen_e, as one line per cell:
+#                      "Y X background foreground", the foreground "-" on
+#                      blanks (it does not show); colours as their SGR
+#                      parameters ("47", "48;5;248", "" for the default).
 #   tm_pid             Process id of the program started by tm_run.
 #   tm_tty             The pane's terminal device.
 #
@@ -91,9 +98,9 @@ tm_init() {
     local prog=${1:+$(readlink -f "$1")}
     TM_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tmux_test.XXXXXX")
     TM_SOCK="$TM_DIR/.tmux.sock"
-    printf 'set -g status off\nset -g history-limit 0\n' >"$TM_DIR/.tmux.conf"
+    printf 'set -g status off\nset -g history-limit 0\nset -g default-terminal screen\n' >"$TM_DIR/.tmux.conf"
     export LC_ALL=C.UTF-8
-    unset COLORTERM
+    unset COLORTERM STY XTERM_VERSION VTE_VERSION WT_SESSION TERM_PROGRAM
     trap tm_cleanup EXIT
     cd "$TM_DIR" || exit 1
     if [ -n "$prog" ]; then cp "$prog" "./${prog##*/}" || exit 1; fi
@@ -112,7 +119,8 @@ tm_target() { printf 'p%s' "$TM_PANE"; }
 tm_new_pane() {
     TM_PANE=$((TM_PANE + 1))
     rm -f "$TM_DIR/.pid" "$TM_DIR/.status" "$TM_DIR/.stty.before" "$TM_DIR/.stty.after"
-    tm_tmux new-session -d -s "$(tm_target)" -x "$TM_COLS" -y "$TM_ROWS" -c "$TM_DIR" "$@"
+    tm_tmux new-session -d -s "$(tm_target)" -x "$TM_COLS" -y "$TM_ROWS" -c "$TM_DIR" \
+        env -u TERM_PROGRAM -u TERM_PROGRAM_VERSION "$@"
 }
 
 tm_run() {
@@ -147,6 +155,8 @@ tm_tty() { tm_tmux display -p -t "$(tm_target)" '#{pane_tty}'; }
 
 tm_screen() { tm_tmux capture-pane -p -t "$(tm_target)"; }
 tm_screen_e() { tm_tmux capture-pane -e -p -t "$(tm_target)"; }
+# With the blanks at the ends of rows, in their colours.
+tm_screen_en() { tm_tmux capture-pane -e -N -p -t "$(tm_target)"; }
 tm_row() { tm_screen | sed -n "${1}p"; }
 tm_cells() {
     local line
@@ -156,6 +166,40 @@ tm_cells() {
 tm_cursor() {
     tm_tmux display -p -t "$(tm_target)" '#{cursor_x} #{cursor_y} #{cursor_flag}' |
         awk '{ print $1 + 1, $2 + 1, $3 }'
+}
+
+tm_colour_cells() {
+    local line y=0 x i c fg bg seq p
+    while IFS= read -r line; do
+        y=$((y + 1)) x=0 i=0
+        while [ $i -lt ${#line} ]; do
+            c=${line:i:1}
+            if [ "$c" = $'\e' ]; then
+                seq=${line:i+2}
+                seq=${seq%%m*}
+                i=$((i + 3 + ${#seq}))
+                local -a ps
+                IFS=';' read -r -a ps <<<"$seq"
+                for ((p = 0; p < ${#ps[@]}; p++)); do
+                    case ${ps[p]:-0} in
+                        0) fg="" bg="" ;;
+                        39) fg="" ;;
+                        49) bg="" ;;
+                        38|48) local n=$([ "${ps[p+1]}" = 5 ] && echo 2 || echo 4)
+                               local v=$(IFS=';'; echo "${ps[*]:p:n+1}")
+                               if [ "${ps[p]}" = 38 ]; then fg=$v; else bg=$v; fi
+                               p=$((p + n)) ;;
+                        3?|9?) fg=${ps[p]} ;;
+                        4?|10?) bg=${ps[p]} ;;
+                    esac
+                done
+                continue
+            fi
+            x=$((x + 1))
+            if [ "$c" = " " ]; then echo "$y $x $bg -"; else echo "$y $x $bg $fg"; fi
+            i=$((i + 1))
+        done
+    done
 }
 
 # Runs CMD ARGS... until it succeeds; false after TM_TIMEOUT seconds.

@@ -9,7 +9,8 @@ set -u
 . "$(dirname "$0")/lib.sh"
 
 INTRO="(Leertaste / Space)-Weiter im Programm"
-SMALL="Das Fenster ist zu klein: bitte mindestens 80 x 25 Zeichen."
+SMALL="Das Fenster ist zu klein"
+NEEDED="Bitte mindestens 80 x 25 Zeichen."
 
 prog=$1
 name=$(basename "$prog")
@@ -146,7 +147,8 @@ TM_CASE="resize"
 to_schematic
 tm_screen >shown
 tm_resize 60 20
-tm_wait_text "$SMALL"
+tm_wait_text "$SMALL: 60 x 20 Zeichen."
+tm_wait_text "$NEEDED"
 tm_check 'tm_lacks_text "$SCHEMATIC"' "the screen still drawn in a small window"
 tm_resize 80 25
 tm_poll eval 'tm_screen | cmp -s - shown' || tm_fail "not shown again at 80 x 25"
@@ -160,21 +162,33 @@ tm_resize 80 25
 tm_keys Escape
 expect_saved_exit
 
-TM_CASE="too small from the start, values kept"
+# Keys typed while the notice stands are not acted on (read in order, so
+# a pause lets them all be read before the resize); ESC still ends, saves
+# and leaves the exit screen as far as it fits.
+TM_CASE="too small: keys wait, ESC ends"
 rm -f vardek.rem
-TM_COLS=70 tm_run ./vardek
-tm_wait_text "$SMALL"
+TM_ROWS=24 tm_run ./vardek
+tm_wait_text "$SMALL: 80 x 24 Zeichen."
+tm_keys Space e
+sleep 0.5
 tm_resize 80 25
 tm_wait_text "$INTRO"
 tm_keys Space
 tm_wait_text "$SCHEMATIC"
 tm_resize 79 25
-tm_wait_text "$SMALL"
-tm_keys e
+tm_wait_text "$SMALL: 79 x 25 Zeichen."
+tm_keys e b b 1 M-e
+sleep 0.5
 tm_resize 80 25
+tm_wait_text "$SCHEMATIC"
+tm_keys e
 tm_wait_text "Re= 0.3900 Kohm"
+tm_check 'tm_has_text "+Ub=5.0 V"' "a key typed in the small window was acted on"
+tm_resize 60 20
+tm_wait_text "$SMALL: 60 x 20 Zeichen."
 tm_keys Escape
 expect_saved_exit
+tm_check 'tm_lacks_text "$SMALL"' "the notice stands after the end"
 
 # Handled in full and in order, the screen sent once the burst is read
 # (a frame per key would be 24 frames).
