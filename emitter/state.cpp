@@ -8,14 +8,19 @@ std::uint8_t reihe, w_anz, w_anzj;
 long double Iq;
 long double h_ir1, h_ir2, h_irc, h_ire;
 
+namespace {
+
 // In the order the switch records and searches them.
-static const shell::SeriesResistor festwiderstaende[] = {
+constexpr shell::SeriesResistor SWITCHED[] = {
     {&ir1, &h_ir1},
     {&ir2, &h_ir2},
     {&ire, &h_ire},
     {&irc, &h_irc},
 };
-const shell::SeriesSet widerstaende{&reihe, festwiderstaende, 4};
+
+}  // namespace
+
+const shell::SeriesSet resistors = {.reihe = &reihe, .resistors = SWITCHED};
 
 void defaults() {
     Ub = 5;

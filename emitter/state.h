@@ -25,9 +25,11 @@ extern long double Iq;             // cross current of the base divider, A
 // Scratch values of the series switch, ohms.
 extern long double h_ir1, h_ir2, h_irc, h_ire;
 
-// The fixed resistors as the series switch moves them.
-extern const shell::SeriesSet widerstaende;
+// R1, R2, Re and Rc, moved together by the series switch.
+extern const shell::SeriesSet resistors;
 
+// The start values. Iq and the scratch values have none: they keep what
+// they hold when the start sequence runs again.
 void defaults();
 
 }  // namespace vardek

@@ -17,4 +17,8 @@ Divider base_divider(bool r1_given, long double given, long double Ub, long doub
 // carries less than ten times the base current.
 void show_divider(const Divider& d, long double iBasis);
 
+// The input impedance: both divider resistors and the emitter resistance Re
+// seen through the current gain Ver, in parallel.
+long double input_impedance(const Divider& d, long double Re, long double Ver);
+
 }  // namespace shell

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace shell {
 
@@ -17,13 +18,17 @@ constexpr SettingsField flag_field(std::uint8_t* v) { return {nullptr, v}; }
 
 struct SettingsLayout {
     const char* name;              // "vardek": the executable, and NAME.rem
-    const SettingsField* fields;
-    int count;
+    std::span<const SettingsField> fields;
     // Whether the values just read can be worked with; a file that fails is
     // taken as missing. Every real must be finite and every flag 1 or 2
     // before this is asked.
     bool (*usable)();
 };
+
+// The range check of a usable(): low <= v <= high.
+constexpr bool within(long double v, long double low, long double high) {
+    return v >= low && v <= high;
+}
 
 constexpr std::size_t TRAILER_SIZE = 108;
 std::size_t settings_size(const SettingsLayout& layout);
