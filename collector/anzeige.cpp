@@ -18,6 +18,7 @@ using shell::show;
 using shell::ValueField;
 
 // The value fields of the schematic screen, in screen coordinates.
+// clang-format off
 constexpr ValueField GAIN       {{66, 2, 79, 2},   BLUE,  "immer 1"};
 constexpr ValueField UB         {{42, 2, 49, 2},   GREEN, "%2.1Lf V"};
 constexpr ValueField UE_HALF    {{33, 13, 49, 13}, GREEN, "½Ub=%2.2Lf V"};
@@ -30,6 +31,7 @@ constexpr ValueField UBASIS     {{14, 13, 22, 13}, GREEN, "%2.3Lf V"};
 constexpr ValueField IBASIS     {{62, 10, 79, 10}, RED,   "%2.3Lf µA"};
 constexpr ValueField IMP        {{64, 4, 79, 4},   BROWN, "%2.1Lf Kohm"};
 constexpr ValueField OUTPUT     {{72, 6, 79, 6},   BROWN, "==> Re"};
+// clang-format on
 
 // A resistor of the active series, in ohms.
 long double ohms(long double index) { return shell::series_value(reihe, index); }

@@ -14,6 +14,7 @@ using shell::YELLOW;
 constexpr char TITLE[] =
     "               npn-Kollektorschaltungs-Berechnung (grob)                       ";
 
+// clang-format off
 constexpr shell::Piece PIECES[] = {
     {1, 2, "           ┌────────────────┬──────o +Ub=           Verstärkung: immer 1"},
     {1, 3, "     R1   ┌┴┐               │                                       "},
@@ -42,6 +43,7 @@ constexpr shell::Piece PIECES[] = {
     // Its last three characters are the place of the series label.
     {1, 25, "     E12-Widerstands-Reihe oder E24-Widerstands-Reihe ==> Jetzt: E12"},
 };
+// clang-format on
 
 }  // namespace
 

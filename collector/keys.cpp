@@ -30,25 +30,59 @@ void ver_up() { step_up(Ver, 10, 1000); }
 void ver_down() { step_down(Ver, 10, 10); }
 
 // Stepping a divider resistor makes it the given one.
-void r1_up() { w_anzr = 2; step_up(ir1, 1, last_index()); }
-void r1_down() { w_anzr = 2; step_down(ir1, 1, 0); }
-void r2_up() { w_anzr = 1; step_up(ir2, 1, last_index()); }
-void r2_down() { w_anzr = 1; step_down(ir2, 1, 0); }
+void r1_up() {
+    w_anzr = 2;
+    step_up(ir1, 1, last_index());
+}
+void r1_down() {
+    w_anzr = 2;
+    step_down(ir1, 1, 0);
+}
+void r2_up() {
+    w_anzr = 1;
+    step_up(ir2, 1, last_index());
+}
+void r2_down() {
+    w_anzr = 1;
+    step_down(ir2, 1, 0);
+}
 // Stepping an emitter resistor selects it.
-void re_up() { w_anze = 2; step_up(ire, 1, last_index()); }
-void re_down() { w_anze = 2; step_down(ire, 1, 0); }
-void rp_up() { w_anze = 1; step_up(irp, 1, shell::TRIMMER_LAST); }
-void rp_down() { w_anze = 1; step_down(irp, 1, 0); }
+void re_up() {
+    w_anze = 2;
+    step_up(ire, 1, last_index());
+}
+void re_down() {
+    w_anze = 2;
+    step_down(ire, 1, 0);
+}
+void rp_up() {
+    w_anze = 1;
+    step_up(irp, 1, shell::TRIMMER_LAST);
+}
+void rp_down() {
+    w_anze = 1;
+    step_down(irp, 1, 0);
+}
 
 // Stepping Ue leaves half-supply mode first.
-void ue_up() { w_anzj = 2; step_up(Ue, 0.05, (Ub - Ube) - 0.5); }
-void ue_down() { w_anzj = 2; step_down(Ue, 0.05, 0.5); }
-void ue_half() { w_anzj = 1; Ue = Ub / 2; }
+void ue_up() {
+    w_anzj = 2;
+    step_up(Ue, 0.05, (Ub - Ube) - 0.5);
+}
+void ue_down() {
+    w_anzj = 2;
+    step_down(Ue, 0.05, 0.5);
+}
+void ue_half() {
+    w_anzj = 1;
+    Ue = Ub / 2;
+}
 
 void to_e24() { shell::reihe_umschalten(resistors, 2); }
 void to_e12() { shell::reihe_umschalten(resistors, 1); }
 
 // codes: the plain keys; scan: the key after a 0 (Alt forms).
+// clang-format off
 constexpr shell::KeyRow KEYS[] = {
     {"Bb", 0,           ub_up},
     {"",   scan::ALT_B, ub_down},
@@ -70,6 +104,7 @@ constexpr shell::KeyRow KEYS[] = {
     {"Ii", scan::ALT_I, to_e24},
     {"Ww", scan::ALT_W, to_e12},
 };
+// clang-format on
 
 }  // namespace
 

@@ -21,7 +21,7 @@ extern std::uint8_t w_anzj;        // 1 = Ue follows Ub/2; 2 = Ue set by hand
 extern std::uint8_t w_anze;        // 2 = fixed emitter resistor; 1 = trimmer
 
 // Written by Anzeige only.
-extern long double Iq;             // cross current of the base divider, A
+extern long double Iq;  // cross current of the base divider, A
 
 // Scratch values of the series switch, ohms.
 extern long double h_ir1, h_ir2, h_ire;

@@ -19,6 +19,7 @@ using shell::show;
 using shell::ValueField;
 
 // The value fields of the schematic screen, in screen coordinates.
+// clang-format off
 constexpr ValueField UB         {{42, 2, 49, 2},   GREEN, "%2.1Lf V"};
 constexpr ValueField UC_HALF    {{33, 8, 47, 8},   GREEN, "½Ub=%2.2Lf V"};
 constexpr ValueField UC_HAND    {{33, 8, 47, 8},   GREEN, "%2.2Lf V"};
@@ -37,6 +38,7 @@ constexpr ValueField UBASIS     {{14, 13, 22, 13}, GREEN, "%2.3Lf V"};
 constexpr ValueField IBASIS     {{62, 10, 79, 10}, RED,   "%2.3Lf µA"};
 constexpr ValueField IMP        {{64, 4, 79, 4},   BROWN, "%2.1Lf Kohm"};
 constexpr ValueField OUTPUT     {{72, 6, 79, 6},   BROWN, "==> Rc"};
+// clang-format on
 
 // A resistor of the active series, in ohms.
 long double ohms(long double index) { return shell::series_value(reihe, index); }
@@ -62,8 +64,14 @@ bool voltage_gain(long double Rc, long double Re, long double Rp) {
     bool help = false;
     long double V1 = Rc / Re;
     long double V2 = Rc / (Re + Rp);
-    if (V1 >= Ver) { V1 = Ver; help = true; }
-    if (V2 >= Ver) { V2 = Ver; help = true; }
+    if (V1 >= Ver) {
+        V1 = Ver;
+        help = true;
+    }
+    if (V2 >= Ver) {
+        V2 = Ver;
+        help = true;
+    }
     if (V1 == V2 || !(V1 / V2 > 1.01))
         cprintf(GAIN.format, V2);
     else

@@ -14,6 +14,7 @@ using shell::YELLOW;
 constexpr char TITLE[] =
     "               npn-Emitterschaltungs-Berechnung (grob)                       ";
 
+// clang-format off
 constexpr shell::Piece PIECES[] = {
     {1, 2, "           ┌────────────────┬──────o +Ub=           Verstärkung:      "},
     {1, 3, "     R1   ┌┴┐              ┌┴┐                                       "},
@@ -43,6 +44,7 @@ constexpr shell::Piece PIECES[] = {
     // Its last three characters are the place of the series label.
     {1, 25, "     E12-Widerstands-Reihe oder E24-Widerstands-Reihe ==> Jetzt: E12"},
 };
+// clang-format on
 
 }  // namespace
 

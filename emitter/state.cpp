@@ -24,12 +24,12 @@ const shell::SeriesSet resistors = {.reihe = &reihe, .resistors = SWITCHED};
 
 void defaults() {
     Ub = 5;
-    ir1 = 61;   // 100 kOhm in E12
-    ir2 = 52;   // 18 kOhm
+    ir1 = 61;  // 100 kOhm in E12
+    ir2 = 52;  // 18 kOhm
     w_anz = 2;
     w_anzj = 1;
-    irc = 45;   // 4.7 kOhm
-    ire = 31;   // 330 Ohm
+    irc = 45;  // 4.7 kOhm
+    ire = 31;  // 330 Ohm
     irp = 0;
     Ver = 400;
     Ube = 0.6;

@@ -8,10 +8,10 @@
 namespace vardek {
 
 extern const std::span<const shell::Piece> intro;  // intro.cpp
-void drawing();                                     // drawing.cpp
-void gelb();                                        // gelb.cpp
-void Anzeige();                                     // anzeige.cpp
-extern const std::span<const shell::KeyRow> keys;   // keys.cpp
-extern const shell::SettingsLayout settings;        // settings.cpp
+void drawing();                                    // drawing.cpp
+void gelb();                                       // gelb.cpp
+void Anzeige();                                    // anzeige.cpp
+extern const std::span<const shell::KeyRow> keys;  // keys.cpp
+extern const shell::SettingsLayout settings;       // settings.cpp
 
 }  // namespace vardek

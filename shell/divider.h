@@ -5,10 +5,10 @@
 namespace shell {
 
 struct Divider {
-    bool r1_given;        // else R2 is given and R1 computed
-    long double given;    // ohms
-    long double computed; // ohms
-    long double Iq;       // cross current, A
+    bool r1_given;         // else R2 is given and R1 computed
+    long double given;     // ohms
+    long double computed;  // ohms
+    long double Iq;        // cross current, A
 };
 
 Divider base_divider(bool r1_given, long double given, long double Ub, long double UBasis);

@@ -12,7 +12,8 @@ namespace {
 // The last key read by the flow.
 std::uint8_t a = 0;
 
-constexpr char STARS[] = " ******************************************************************************";
+constexpr char STARS[] =
+    " ******************************************************************************";
 static_assert(sizeof STARS - 1 == 79);
 
 void title_box(const Program& p) {
@@ -30,8 +31,9 @@ void title_box(const Program& p) {
 
 // The last rows of the instruction area, the same in every program.
 constexpr Piece COMMON_ROWS[] = {
-    {1, 23, "               "}, {16, 23, "(ESC)", RED}, {21, 23, "-Programm verlassen."},
-    {1, 24, " "}, {2, 24, "(Leertaste / Space)", RED}, {21, 24, "-Weiter im Programm"},
+    {1, 23, "               "},          {16, 23, "(ESC)", RED},
+    {21, 23, "-Programm verlassen."},    {1, 24, " "},
+    {2, 24, "(Leertaste / Space)", RED}, {21, 24, "-Weiter im Programm"},
 };
 
 void schematic_screen(const Program& p) {

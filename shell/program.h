@@ -18,16 +18,16 @@ struct KeyRow {
 };
 
 struct Program {
-    const char* title;                 // in the intro box, from title_column
+    const char* title;  // in the intro box, from title_column
     int title_column;
-    std::span<const Piece> intro;      // the program's rows 5 to 21 of the intro screen
-    const char* credit1;               // exit screen, rows 9 and 10
+    std::span<const Piece> intro;  // the program's rows 5 to 21 of the intro screen
+    const char* credit1;           // exit screen, rows 9 and 10
     const char* credit2;
     void (*defaults)();
     SettingsLayout settings;
-    void (*drawing)();                 // title bar and drawing area
-    void (*gelb)();                    // the hot-key letters
-    void (*Anzeige)();                 // every result and value field
+    void (*drawing)();  // title bar and drawing area
+    void (*gelb)();     // the hot-key letters
+    void (*Anzeige)();  // every result and value field
     std::span<const KeyRow> keys;
 };
 

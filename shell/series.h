@@ -13,7 +13,7 @@ struct SeriesResistor {
 };
 
 struct SeriesSet {
-    std::uint8_t* reihe;           // 1 = E12, 2 = E24
+    std::uint8_t* reihe;  // 1 = E12, 2 = E24
     std::span<const SeriesResistor> resistors;
 };
 

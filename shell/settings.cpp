@@ -94,7 +94,8 @@ void rems(const SettingsLayout& layout) {
     std::size_t n = encode_settings(layout, image, sizeof image);
     if (n && rem_pfad(layout, path, sizeof path) && write_settings_file(path, image, n)) return;
     clrscr();
-    cprintf("\r\n\r\n\r\n\r\n\r\n\r\n\r\n Datei \"%s.rem\" läßt sich nicht speichern!", layout.name);
+    cprintf("\r\n\r\n\r\n\r\n\r\n\r\n\r\n Datei \"%s.rem\" läßt sich nicht speichern!",
+            layout.name);
     delay(5000);
 }
 

@@ -17,7 +17,7 @@ constexpr SettingsField real_field(long double* v) { return {v, nullptr}; }
 constexpr SettingsField flag_field(std::uint8_t* v) { return {nullptr, v}; }
 
 struct SettingsLayout {
-    const char* name;              // "vardek": the executable, and NAME.rem
+    const char* name;  // "vardek": the executable, and NAME.rem
     std::span<const SettingsField> fields;
     // Whether the values just read can be worked with; a file that fails is
     // taken as missing. Every real must be finite and every flag 1 or 2
@@ -39,13 +39,11 @@ std::size_t settings_size(const SettingsLayout& layout);
 bool rem_pfad(const SettingsLayout& layout, char* path, std::size_t size);
 
 // The file image of the present values, trailer included; returns its size.
-std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out,
-                            std::size_t size);
+std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out, std::size_t size);
 // Takes over a file image: a short image fills the leading fields (a field
 // cut by the end takes only the bytes there); a damaged one changes nothing.
 // Returns whether the values were taken over.
-bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data,
-                     std::size_t size);
+bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size);
 
 // Reads the settings file over the present values; 1 when it was read.
 std::uint8_t rem(const SettingsLayout& layout);

@@ -16,6 +16,7 @@ constexpr char TITLE[] =
     "                      npn-Schaltstufen-Berechnung (grob)                       ";
 
 // The cells between the pieces keep the frame's blanks.
+// clang-format off
 constexpr shell::Piece PIECES[] = {
     {33, 3, "┌──────o +Ub="},
     {32, 4, "┌┴┐"},
@@ -66,6 +67,7 @@ constexpr shell::Piece PIECES[] = {
     {60, 20, ") Prg. verlassen!"},
     {30, 21, "──┴──"},
 };
+// clang-format on
 
 }  // namespace
 

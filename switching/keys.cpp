@@ -25,10 +25,17 @@ void ver_up() { step_up(Ver, 10, 100000); }
 void ver_down() { step_down(Ver, 10, 10); }
 void rv_up() { step_up(irv, 1, shell::E24_LAST); }
 void rv_down() { step_down(irv, 1, 0); }
-template <int step> void rc_up() { step_up(Rc, step, RC_MAX); }
-template <int step> void rc_down() { step_down(Rc, step, RC_MIN); }
+template <int step>
+void rc_up() {
+    step_up(Rc, step, RC_MAX);
+}
+template <int step>
+void rc_down() {
+    step_down(Rc, step, RC_MIN);
+}
 
 // codes: the plain keys; scan: the key after a 0 (Alt forms, cursor keys).
+// clang-format off
 constexpr shell::KeyRow KEYS[] = {
     {"Bb", 0,               ub_up},
     {"",   scan::ALT_B,     ub_down},
@@ -45,6 +52,7 @@ constexpr shell::KeyRow KEYS[] = {
     {"",   scan::CTRL_UP,   rc_up<1000>},
     {"",   scan::CTRL_DOWN, rc_down<1000>},
 };
+// clang-format on
 
 }  // namespace
 
