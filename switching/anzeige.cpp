@@ -1,9 +1,9 @@
 // The results: base current, collector current and overdrive factor of the
 // switched-on stage, and every input, each into its value field. Every run
 // rewrites all fields, so the screen shows the present state.
+#include "switching/tigrun.h"
 #include "shell/field.h"
 #include "shell/tables.h"
-#include "switching/tigrun.h"
 
 namespace tigrun {
 namespace {

@@ -2,10 +2,10 @@
 // same key with Alt lowers it; the load Rc goes by the cursor keys, in bigger
 // steps with Alt and Ctrl. Each action only changes the state; the key loop
 // redraws the results after it.
+#include "switching/tigrun.h"
 #include "shell/keys.h"
 #include "shell/step.h"
 #include "shell/tables.h"
-#include "switching/tigrun.h"
 
 namespace tigrun {
 namespace {
