@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/limits.h"
 #include "bench/measure.h"
 #include "shell/program.h"
 
 namespace {
 
 using bench::Frame;
+namespace limits = bench::limits;
 
 template <class T>
 double median(std::vector<T> v) {
@@ -115,13 +117,15 @@ void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string&
     for (const bench::ScriptRun& run : runs) {
         const KeyStats s = stats(run.keys);
         if (name == "vardek" && run.name == "b60")
-            std::printf("- target bytes/key <= 114 on b60: %.1f, %s\n", s.mean, mark(s.mean <= 114));
-        std::printf("- target bytes/key <= 0.7 x 168 = 117.6 on %s: %.1f, %s\n", run.name.c_str(), s.mean,
-                    mark(s.mean <= 117.6));
+            std::printf("- target bytes/key <= %g on b60: %.1f, %s\n", limits::B60_BYTES_PER_KEY, s.mean,
+                        mark(s.mean <= limits::B60_BYTES_PER_KEY));
+        std::printf("- target bytes/key <= %g on %s: %.1f, %s\n", limits::BYTES_PER_KEY, run.name.c_str(),
+                    s.mean, mark(s.mean <= limits::BYTES_PER_KEY));
         std::printf("- target one write per key on %s: at most %d, %s\n", run.name.c_str(), s.writes_max,
-                    mark(s.writes_max <= 1));
+                    mark(s.writes_max <= limits::WRITES_PER_KEY));
     }
-    std::printf("- target first frame <= 1900 bytes: %zu, %s\n", r.first.bytes, mark(r.first.bytes <= 1900));
+    std::printf("- target first frame <= %zu bytes: %zu, %s\n", limits::FIRST_FRAME_BYTES, r.first.bytes,
+                mark(r.first.bytes <= limits::FIRST_FRAME_BYTES));
 }
 
 void print_keys(const std::vector<bench::ScriptRun>& runs, const std::vector<bench::Script>& scripts) {
@@ -152,10 +156,12 @@ void print_timing(const bench::Timing& t) {
     std::printf("| %zu | %.2f ms, %.2f ms | %.2f ms, %.2f ms | %+.2f ms | %.1f ms, %.1f ms | %.2f MiB | %.2f MiB |\n\n",
                 t.first_frame_ms.size(), first, least(t.first_frame_ms), truth, least(t.true_ms), d, esc,
                 esc_max, t.peak_rss_kib / 1024.0, t.true_rss_kib / 1024.0);
-    std::printf("- target first frame within 1 ms of /bin/true: %+.2f ms, %s\n", d, mark(d <= 1.0));
-    std::printf("- target ESC to end <= 30 ms: %.1f ms (max %.1f), %s\n", esc, esc_max, mark(esc_max <= 30));
-    std::printf("- target peak RSS <= 2.4 MiB: %.2f MiB, %s\n", t.peak_rss_kib / 1024.0,
-                mark(t.peak_rss_kib <= 2.4 * 1024));
+    std::printf("- target first frame within %g ms of /bin/true: %+.2f ms, %s\n", limits::FIRST_FRAME_OVER_TRUE_MS,
+                d, mark(d <= limits::FIRST_FRAME_OVER_TRUE_MS));
+    std::printf("- target ESC to end <= %g ms: %.1f ms (max %.1f), %s\n", limits::ESC_TO_END_MS, esc, esc_max,
+                mark(esc_max <= limits::ESC_TO_END_MS));
+    std::printf("- target peak RSS <= %g MiB: %.2f MiB, %s\n", limits::PEAK_RSS_MIB, t.peak_rss_kib / 1024.0,
+                mark(t.peak_rss_kib <= limits::PEAK_RSS_MIB * 1024));
 }
 
 }  // namespace
@@ -209,8 +215,8 @@ int main(int argc, char** argv) {
                         c.with_keys, c.without, c.per_key);
         std::printf("\n");
         for (const auto& c : counts)
-            std::printf("- target instructions/key <= 120000 on %s %s: %.0f, %s\n", name.c_str(),
-                        c.script.c_str(), c.per_key, mark(c.per_key <= 120000));
+            std::printf("- target instructions/key <= %g on %s %s: %.0f, %s\n", limits::INSTRUCTIONS_PER_KEY,
+                        name.c_str(), c.script.c_str(), c.per_key, mark(c.per_key <= limits::INSTRUCTIONS_PER_KEY));
         return 0;
     }
 

@@ -8,17 +8,27 @@
 #include "bench/pty.h"
 #include "bench/snapshots.h"
 #include "shell/program.h"
+#include "tests/support/scratch_dir.h"
 
 namespace bench {
 namespace {
+
+using testing_support::Emulator;
+
+// A directory of the run's own with a copy of the program in it, so that
+// the settings file lands there and starts out missing.
+struct Sandbox : testing_support::ScratchDir {
+    explicit Sandbox(const std::string& program)
+        : ScratchDir(shell::the_program().settings.name, ASIDE, program) {}
+    std::string rem() const { return rem_file().string(); }
+    std::string dir() const { return path().string(); }
+    std::string program() const { return ScratchDir::program().string(); }
+};
 
 // The programs flush in well under a millisecond; a terminal that stays
 // silent this long after a key has all of that key's output.
 constexpr int QUIET_MS = 20;
 constexpr int FIRST_MS = 300;
-
-// The settings file of a run is called after the program.
-const char* name() { return shell::the_program().settings.name; }
 
 class Player {
 public:
@@ -27,7 +37,7 @@ public:
     void take(Frame& f, const Burst& b, const shell::Screen& want, const std::string& what) {
         f.bytes = b.bytes.size();
         f.writes = b.writes;
-        vt_.feed(b.bytes.data(), b.bytes.size());
+        vt_.feed(b.bytes);
         f.spent = vt_.take();
         const std::string diff = vt_.differences(want);
         if (!diff.empty()) run_.problems.push_back(what + ": " + diff);
@@ -35,12 +45,12 @@ public:
             run_.problems.push_back(what + ": the counted writes carried " + std::to_string(b.written) +
                                     " bytes, the terminal got " + std::to_string(b.bytes.size()));
     }
-    const Vt& vt() const { return vt_; }
+    const Emulator& vt() const { return vt_; }
 
 private:
     ScriptRun& run_;
     bool counted_;
-    Vt vt_;
+    Emulator vt_;
 };
 
 // The cheapest stream is replayed too: its bytes must be as many as its
@@ -53,7 +63,7 @@ public:
         std::string stream;
         f.cheapest = cheapest(front, back, pen_, &stream);
         f.bound = f.cheapest.total();
-        vt_.feed(stream.data(), stream.size());
+        vt_.feed(stream);
         vt_.take();
         if (stream.size() != f.bound)
             run_.problems.push_back(what + ": the cheapest stream has " + std::to_string(stream.size()) +
@@ -65,7 +75,7 @@ public:
 private:
     ScriptRun& run_;
     Pen pen_;
-    Vt vt_;
+    Emulator vt_;
 };
 
 }  // namespace
@@ -84,7 +94,7 @@ ScriptRun play(const Script& script, const std::string& program, const std::stri
         y.bound(run.keys[k], &shots[k + 1], shots[k + 2], "key " + std::to_string(k + 1));
     y.bound(run.exit, &shots[n + 1], shots[n + 2], "exit screen");
 
-    Sandbox box(name(), program);
+    Sandbox box(program);
     Session s({box.program()}, box.dir(), counter);
     Player p(run, !counter.empty());
     p.take(run.first, s.burst(5000, QUIET_MS), shots[0], "intro screen");
@@ -139,8 +149,8 @@ long peak_kib(const std::string& launcher, const std::string& program, const std
 Timing time_program(const std::string& program, int runs, const std::string& launcher,
                     const std::vector<Step>& steps) {
     Timing t;
-    Sandbox box(name(), program);
-    const std::string rem = box.dir() + "/" + name() + ".rem";
+    Sandbox box(program);
+    const std::string rem = box.rem();
     for (int r = 0; r < runs; ++r) {
         unlink(rem.c_str());
         {
@@ -178,7 +188,7 @@ unsigned long long callgrind_total(const std::string& file) {
 
 unsigned long long callgrind_run(const std::vector<Step>& steps, const std::string& program,
                                  const std::string& valgrind) {
-    Sandbox box(name(), program);
+    Sandbox box(program);
     const std::string out = box.dir() + "/callgrind.out";
     Session s({valgrind, "--tool=callgrind", "--callgrind-out-file=" + out,
                "--log-file=" + box.dir() + "/valgrind.log", box.program()},

@@ -9,9 +9,11 @@
 
 #include "bench/cheapest.h"
 #include "bench/script.h"
-#include "bench/vt.h"
+#include "tests/support/emulator.h"
 
 namespace bench {
+
+using testing_support::Spent;
 
 struct Frame {
     std::size_t bytes = 0;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "shell/keys.h"
+#include "tests/support/keys.h"
 
 namespace bench {
 namespace {
@@ -30,19 +31,6 @@ constexpr Named SCRIPTS[] = {
      "b*5 A-b*3 e*5 A-e*3 v*5 A-v*3 r*5 A-r*3 up*5 down*3 A-up*5 A-down*3 C-up*5 C-down*3"},
 };
 
-constexpr char ALT_ROWS[][11] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-constexpr std::uint8_t ALT_ROW_START[] = {scan::ALT_Q, scan::ALT_A, scan::ALT_Z};
-
-std::uint8_t alt_scan(char c) {
-    if (c >= '1' && c <= '9') return static_cast<std::uint8_t>(scan::ALT_1 + (c - '1'));
-    if (c == '0') return scan::ALT_1 + 9;
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    for (int r = 0; r < 3; ++r)
-        for (int k = 0; ALT_ROWS[r][k]; ++k)
-            if (ALT_ROWS[r][k] == c) return static_cast<std::uint8_t>(ALT_ROW_START[r] + k);
-    return scan::UNKNOWN;
-}
-
 struct Arrow {
     const char* name;
     std::uint8_t scan;
@@ -56,11 +44,11 @@ constexpr Arrow ARROWS[] = {
 
 Step step_of(const std::string& name) {
     for (const Arrow& a : ARROWS)
-        if (name == a.name) return {name, {0, a.scan}, a.bytes};
-    if (name.size() == 1)
-        return {name, {static_cast<std::uint8_t>(name[0]), 0}, name};
-    if (name.size() == 3 && name.compare(0, 2, "A-") == 0 && alt_scan(name[2]) != scan::UNKNOWN)
-        return {name, {0, alt_scan(name[2])}, std::string("\x1b") + name[2]};
+        if (name == a.name) return {name, testing_support::ext(a.scan), a.bytes};
+    if (name.size() == 1) return {name, testing_support::key(name[0]), name};
+    const bool alt = name.size() == 3 && name.compare(0, 2, "A-") == 0;
+    if (alt && testing_support::alt(name[2]).scan != scan::UNKNOWN)
+        return {name, testing_support::alt(name[2]), std::string("\x1b") + name[2]};
     throw std::invalid_argument("unknown key in script: " + name);
 }
 

@@ -1,5 +1,6 @@
 // The key scripts the benchmark plays, each key both as the console's code
-// (for the run on the in-memory screen) and as the bytes a terminal sends.
+// (made with the tests' key vocabulary, tests/support/keys.h, for the run on
+// the in-memory screen) and as the bytes a terminal sends.
 #pragma once
 #include <string>
 #include <vector>

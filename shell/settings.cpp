@@ -5,6 +5,7 @@
 
 #include "shell/console.h"
 #include "shell/settings_io.h"
+#include "shell/settings_state.h"
 
 namespace shell {
 namespace {
@@ -49,6 +50,22 @@ void take_image(const SettingsLayout& layout, const std::uint8_t* data, std::siz
     }
 }
 
+std::uint8_t read_into(const SettingsLayout& layout, const char* path, bool for_writing) {
+    std::uint8_t image[IMAGE_MAX];
+    long n = read_settings_file(path, image, fields_size(layout), for_writing);
+    if (n < 0) return 0;
+    decode_settings(layout, image, static_cast<std::size_t>(n));
+    return 1;
+}
+
+// Beside the program where the user may write there, else the user's state
+// directory, made when missing.
+bool save_pfad(const SettingsLayout& layout, char* path, std::size_t size) {
+    if (!rem_pfad(layout, path, size)) return false;
+    if (directory_writable(path)) return true;
+    return state_pfad(layout, path, size) && make_parent_directories(path);
+}
+
 }  // namespace
 
 std::size_t settings_size(const SettingsLayout& layout) {
@@ -81,18 +98,19 @@ bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std
 std::uint8_t rem(const SettingsLayout& layout) {
     char path[PATH_BUF];
     if (!rem_pfad(layout, path, sizeof path)) return 0;
-    std::uint8_t image[IMAGE_MAX];
-    long n = read_settings_file(path, image, fields_size(layout));
-    if (n < 0) return 0;
-    decode_settings(layout, image, static_cast<std::size_t>(n));
-    return 1;
+    if (directory_writable(path)) return read_into(layout, path, true);
+    // A shared install: the user's own file first, else the one the
+    // administrator may have put beside the program, which the user only reads.
+    char own[PATH_BUF];
+    if (state_pfad(layout, own, sizeof own) && read_into(layout, own, true)) return 1;
+    return read_into(layout, path, false);
 }
 
 void rems(const SettingsLayout& layout) {
     char path[PATH_BUF];
     std::uint8_t image[IMAGE_MAX];
     std::size_t n = encode_settings(layout, image, sizeof image);
-    if (n && rem_pfad(layout, path, sizeof path) && write_settings_file(path, image, n)) return;
+    if (n && save_pfad(layout, path, sizeof path) && write_settings_file(path, image, n)) return;
     clrscr();
     cprintf("\r\n\r\n\r\n\r\n\r\n\r\n\r\n Datei \"%s.rem\" läßt sich nicht speichern!",
             layout.name);

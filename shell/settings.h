@@ -1,6 +1,7 @@
 // The settings file: the raw bytes of a program's inputs in a fixed order
 // (80-bit little-endian reals, 1-byte flags), then a short German text for
-// whoever opens the file. It lies beside the executable as NAME.rem.
+// whoever opens the file. It lies beside the executable as NAME.rem, or in
+// the user's state directory where the user may not write beside it.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -45,9 +46,12 @@ std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out, std
 // Returns whether the values were taken over.
 bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size);
 
-// Reads the settings file over the present values; 1 when it was read.
+// Reads the settings file over the present values; 1 when it was read. Where
+// the program's directory is not writable, the user's file in the state
+// directory comes first, then the one beside the program, read only.
 std::uint8_t rem(const SettingsLayout& layout);
-// Writes the settings file; on failure shows the message for five seconds.
+// Writes the settings file, beside the program or else in the state
+// directory; on failure shows the message for five seconds.
 void rems(const SettingsLayout& layout);
 
 }  // namespace shell

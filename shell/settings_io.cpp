@@ -86,9 +86,9 @@ bool write_replacing(const char* path, const struct stat* old, const std::uint8_
 
 }  // namespace
 
-long read_settings_file(const char* path, std::uint8_t* out, std::size_t size) {
+long read_settings_file(const char* path, std::uint8_t* out, std::size_t size, bool for_writing) {
     // Non-blocking, so a pipe in the settings file's place cannot hang the start.
-    int fd = open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    int fd = open(path, (for_writing ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -8,8 +8,10 @@ namespace shell {
 constexpr std::size_t PATH_BUF = 4096;
 
 // Reads up to size bytes of the regular file at path; -1 when it cannot be
-// opened for reading and writing or is no regular file.
-long read_settings_file(const char* path, std::uint8_t* out, std::size_t size);
+// opened for reading and writing (for reading only, unless for_writing) or
+// is no regular file.
+long read_settings_file(const char* path, std::uint8_t* out, std::size_t size,
+                        bool for_writing = true);
 
 // Replaces the file at path by data, atomically where it is a regular file
 // (or missing): a failed save leaves the old file whole. False on failure.

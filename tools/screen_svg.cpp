@@ -6,20 +6,17 @@
 //   NAME_picture [-o FILE]      write the picture (default: standard output)
 //   NAME_picture --check FILE   exit 1 when FILE differs from the picture
 //   NAME_picture --text         the screen as plain text, for a quick look
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "shell/console.h"
-#include "shell/flow.h"
-#include "shell/keys.h"
 #include "shell/program.h"
 #include "shell/screen.h"
 #include "shell/utf8.h"
+#include "tests/support/harness.h"
+#include "tests/support/keys.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -31,58 +28,6 @@ constexpr int BASELINE = 15;  // from the top of a cell
 constexpr const char* PALETTE[16] = {
     "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
     "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
-};
-
-// Space on the intro screen, then a copy of the screen at the next wait.
-class SpaceThenSnapshot : public shell::Host {
-public:
-    bool read_key(shell::Key& key) override {
-        if (!sent_) {
-            sent_ = true;
-            key = {shell::SPACE, 0};
-            return true;
-        }
-        if (!taken_) {
-            shot = shell::screen();
-            taken_ = true;
-        }
-        return false;  // the console answers ESC: the program ends normally
-    }
-    void pause(unsigned) override {}
-    shell::Screen shot;
-
-private:
-    bool sent_ = false, taken_ = false;
-};
-
-// The flow reads and writes NAME.rem beside NAME: run it in a fresh
-// directory holding an executable NAME, so the defaults show and no settings
-// file of the user is read or written.
-class ScratchDir {
-public:
-    explicit ScratchDir(const char* name) : name_(name) {
-        char tmpl[] = "/tmp/npn_picture.XXXXXX";
-        if (!mkdtemp(tmpl) || !getcwd(old_, sizeof old_)) fail("no scratch directory");
-        dir_ = tmpl;
-        if (chdir(dir_.c_str()) != 0) fail("cannot enter the scratch directory");
-        std::FILE* f = std::fopen(name_.c_str(), "w");
-        if (!f) fail("cannot create the stand-in executable");
-        std::fclose(f);
-        chmod(name_.c_str(), 0755);
-    }
-    ~ScratchDir() {
-        unlink((name_ + ".rem").c_str());
-        unlink(name_.c_str());
-        if (chdir(old_) == 0) rmdir(dir_.c_str());
-    }
-    [[noreturn]] static void fail(const char* what) {
-        std::fprintf(stderr, "picture: %s\n", what);
-        std::exit(2);
-    }
-
-private:
-    std::string name_, dir_;
-    char old_[4096] = "";
 };
 
 void append_xml(std::string& out, char32_t c) {
@@ -153,26 +98,18 @@ std::string svg(const shell::Screen& s, const char* title) {
     return out;
 }
 
-std::string text(const shell::Screen& s) {
-    std::string out;
-    for (int y = 1; y <= shell::ROWS; ++y) {
-        std::string row;
-        for (int x = 1; x <= shell::COLS; ++x) shell::utf8_append(row, s.at(x, y).ch);
-        out += row.erase(row.find_last_not_of(' ') + 1) + "\n";
-    }
-    return out;
-}
-
+// Space on the intro screen, then a copy of the screen at the next wait; the
+// end of the script then ends the program normally. The run takes place in a
+// scratch directory, so the defaults show and no settings file of the user
+// is read or written.
 shell::Screen schematic_screen(const shell::Program& program) {
-    SpaceThenSnapshot host;
-    {
-        ScratchDir dir(program.settings.name);
-        shell::reset_console();
-        shell::set_host(&host);
-        shell::run(program);
-        shell::set_host(nullptr);
-    }
-    return host.shot;
+    testing_support::ScriptHost host({testing_support::key(' ')});
+    shell::Screen shot;
+    host.before_key = [&shot](std::size_t keys_read) {
+        if (keys_read == 1) shot = shell::screen();
+    };
+    testing_support::run_flow_in_scratch_dir(host, program);
+    return shot;
 }
 
 bool read_file(const char* path, std::string& out) {
@@ -206,7 +143,7 @@ int main(int argc, char** argv) {
     const std::string picture = svg(shot, title.c_str());
 
     if (argc == 1) return write_file(nullptr, picture) ? 0 : 1;
-    if (argc == 2 && std::strcmp(argv[1], "--text") == 0) return write_file(nullptr, text(shot)) ? 0 : 1;
+    if (argc == 2 && std::strcmp(argv[1], "--text") == 0) return write_file(nullptr, testing_support::dump(shot)) ? 0 : 1;
     if (argc != 3) return usage();
     if (std::strcmp(argv[1], "-o") == 0) {
         if (write_file(argv[2], picture)) return 0;

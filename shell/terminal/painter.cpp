@@ -9,6 +9,30 @@
 #include "shell/terminal/glyphs.h"
 #include "shell/terminal/out.h"
 
+// One frame, worked through. The terminal shows, on black, "+Ub=5.0 V"
+// light grey from 40,3, "Iq zu klein!" light red from 10,7 and "Ic= 2.1 mA"
+// light grey from 60,12; the cursor is hidden, and the pen stands after an
+// "x" at 70,20, light grey on black. A key makes the console's screen show
+// "+Ub=5.5 V", row 7 blank, "Ic= 3.4 mA", and "FEHLER!" light red at 10,5.
+//
+// survey() passes over each row of front_ (the picture of the terminal)
+// once without branching; only rows 3, 5, 7 and 12 differ, and cell by cell
+// they give the runs 46 | 10-16 on row 5 | 10-11, 13-14, 16-21 on row 7 (a
+// blank that keeps its background looks the same in any colour) | 64 and 66
+// on row 12. Seven runs: few enough for draw_runs(), which goes each time to
+// the run cheapest to reach from where the pen stands, motion and colour
+// together:
+//   ESC[3;46H 5        7 bytes to get there, no colour to set (row 5 would
+//                      need ESC[91m too; row 7 costs as much, row 3 is first)
+//   ESC[7;10H ESC[K    the blanks run to the end of the row: EL, 3 bytes,
+//                      beats writing twelve; the other runs of row 7 are done
+//   ESC[12;64H 3.4     the unchanged "." is written again: 1 byte, where
+//                      stepping over it (ESC[C) takes 3
+//   ESC[5;10H ESC[91m FEHLER!   the colour change last, so it comes once
+// 48 bytes, 64 with the synchronized-output brackets. A frame that changes
+// 300 cells or more is also encoded as a full repaint (Renderer: here that
+// would be 96 bytes) and the shorter one sent. After the last column the
+// cursor's place is taken as unknown, since terminals differ there.
 namespace shell::term {
 namespace {
 

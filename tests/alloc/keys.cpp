@@ -5,46 +5,49 @@
 #include <iterator>
 
 #include "shell/keys.h"
+#include "tests/support/keys.h"
 
 namespace alloc_test {
 namespace {
 
 namespace scan = shell::scan;
 
+using testing_support::ext;
+using testing_support::key;
+
 struct Run {
-    std::uint8_t code;  // 0: the key comes as 0 and scan
-    std::uint8_t scan;
+    shell::Key key;
     int times;
 };
 
 // Runs past a limit leave the value at the limit, with extreme results
 // and their warnings in the fields.
 constexpr Run VARDEK[] = {
-    {'b', 0, 30},  {0, scan::ALT_B, 60}, {'u', 0, 40},  {0, scan::ALT_U, 40},
-    {'v', 0, 100}, {0, scan::ALT_V, 100}, {'1', 0, 90}, {0, scan::ALT_1, 90},
-    {'2', 0, 90},  {0, scan::ALT_2, 30}, {'c', 0, 90},  {0, scan::ALT_C, 90},
-    {'e', 0, 20},  {0, scan::ALT_E, 40}, {'p', 0, 12},  {0, scan::ALT_P, 12},
-    {'j', 0, 60},  {0, scan::ALT_J, 60}, {'h', 0, 1},   {'i', 0, 2},
-    {'C', 0, 100}, {'W', 0, 2},          {0, scan::ALT_H, 1}, {0, scan::ALT_I, 1},
-    {0, scan::ALT_W, 1}, {'x', 0, 3},    {0, scan::F1, 2},    {'B', 0, 20},
+    {key('b'), 30},  {ext(scan::ALT_B), 60}, {key('u'), 40},  {ext(scan::ALT_U), 40},
+    {key('v'), 100}, {ext(scan::ALT_V), 100}, {key('1'), 90}, {ext(scan::ALT_1), 90},
+    {key('2'), 90},  {ext(scan::ALT_2), 30}, {key('c'), 90},  {ext(scan::ALT_C), 90},
+    {key('e'), 20},  {ext(scan::ALT_E), 40}, {key('p'), 12},  {ext(scan::ALT_P), 12},
+    {key('j'), 60},  {ext(scan::ALT_J), 60}, {key('h'), 1},   {key('i'), 2},
+    {key('C'), 100}, {key('W'), 2},          {ext(scan::ALT_H), 1}, {ext(scan::ALT_I), 1},
+    {ext(scan::ALT_W), 1}, {key('x'), 3},    {ext(scan::F1), 2},    {key('B'), 20},
 };
 
 constexpr Run SOLMIR[] = {
-    {'b', 0, 30},  {0, scan::ALT_B, 60}, {'u', 0, 40},  {0, scan::ALT_U, 40},
-    {'v', 0, 100}, {0, scan::ALT_V, 100}, {'j', 0, 60}, {0, scan::ALT_J, 60},
-    {'h', 0, 1},   {'e', 0, 90},         {0, scan::ALT_E, 90}, {'p', 0, 12},
-    {0, scan::ALT_P, 12}, {'1', 0, 90},  {0, scan::ALT_1, 90}, {'2', 0, 90},
-    {0, scan::ALT_2, 30}, {'i', 0, 2},   {'E', 0, 100}, {'w', 0, 2},
-    {0, scan::ALT_H, 1}, {0, scan::ALT_I, 1}, {0, scan::ALT_W, 1}, {'x', 0, 3},
-    {0, scan::F1, 2},    {'B', 0, 20},
+    {key('b'), 30},  {ext(scan::ALT_B), 60}, {key('u'), 40},  {ext(scan::ALT_U), 40},
+    {key('v'), 100}, {ext(scan::ALT_V), 100}, {key('j'), 60}, {ext(scan::ALT_J), 60},
+    {key('h'), 1},   {key('e'), 90},         {ext(scan::ALT_E), 90}, {key('p'), 12},
+    {ext(scan::ALT_P), 12}, {key('1'), 90},  {ext(scan::ALT_1), 90}, {key('2'), 90},
+    {ext(scan::ALT_2), 30}, {key('i'), 2},   {key('E'), 100}, {key('w'), 2},
+    {ext(scan::ALT_H), 1}, {ext(scan::ALT_I), 1}, {ext(scan::ALT_W), 1}, {key('x'), 3},
+    {ext(scan::F1), 2},    {key('B'), 20},
 };
 
 constexpr Run TIGRUN[] = {
-    {'b', 0, 30},  {0, scan::ALT_B, 60}, {'e', 0, 40},  {0, scan::ALT_E, 40},
-    {'v', 0, 100}, {0, scan::ALT_V, 100}, {'r', 0, 180}, {0, scan::ALT_R, 180},
-    {0, scan::UP, 20}, {0, scan::DOWN, 30}, {0, scan::ALT_UP, 20}, {0, scan::ALT_DOWN, 20},
-    {0, scan::CTRL_UP, 30}, {0, scan::CTRL_DOWN, 40}, {'R', 0, 20}, {'x', 0, 3},
-    {0, scan::F1, 2}, {'B', 0, 20},
+    {key('b'), 30},  {ext(scan::ALT_B), 60}, {key('e'), 40},  {ext(scan::ALT_E), 40},
+    {key('v'), 100}, {ext(scan::ALT_V), 100}, {key('r'), 180}, {ext(scan::ALT_R), 180},
+    {ext(scan::UP), 20}, {ext(scan::DOWN), 30}, {ext(scan::ALT_UP), 20}, {ext(scan::ALT_DOWN), 20},
+    {ext(scan::CTRL_UP), 30}, {ext(scan::CTRL_DOWN), 40}, {key('R'), 20}, {key('x'), 3},
+    {ext(scan::F1), 2}, {key('B'), 20},
 };
 
 struct Table {
@@ -70,8 +73,7 @@ void add_keys(testing_support::ScriptHost& host, const char* name) {
     for (std::size_t r = 0; added < KEYS; r = (r + 1) % table->count) {
         const Run& run = table->runs[r];
         const int times = static_cast<int>(std::min<std::size_t>(run.times, KEYS - added));
-        if (run.code) host.plain(run.code, times);
-        else host.ext(run.scan, times);
+        host.keys(testing_support::times(run.key, times));
         added += static_cast<std::size_t>(times);
     }
 }

@@ -1,19 +1,15 @@
 // Input: a length byte n, n bytes of settings file, then the keys; a key
 // byte 0 takes the byte after it as its scan code.
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
-#include "shell/console.h"
-#include "shell/flow.h"
 #include "shell/program.h"
 #include "tests/fuzz/program_driver.h"
+#include "tests/support/harness.h"
+#include "tests/support/keys.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -21,74 +17,30 @@ void check() {
     if (!fuzzing::invariants_hold()) std::abort();
 }
 
-class CheckingHost : public shell::Host {
-public:
-    std::vector<shell::Key> keys;
-    std::size_t next = 0;
-
-    bool read_key(shell::Key& key) override {
-        check();
-        if (next >= keys.size()) return false;
-        key = keys[next++];
-        return true;
+testing_support::Keys keys_of(const std::uint8_t* at, const std::uint8_t* end) {
+    testing_support::Keys keys;
+    for (; at < end; ++at) {
+        if (*at != 0) keys.push_back(testing_support::key(static_cast<char>(*at)));
+        else keys.push_back(testing_support::ext(at + 1 < end ? *++at : 0));
     }
-    void pause(unsigned) override {}
-};
-
-// A directory of its own on PATH with an executable stub of the program's
-// name, so the settings file is read and written there. The fuzzer's own
-// paths are relative to the current directory, which stays as it is.
-std::string dir;
-
-// The directory holds only what this process put there: the stub, the
-// settings file and whatever a save left beside it.
-void remove_dir() {
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.') unlink((dir + "/" + e->d_name).c_str());
-        closedir(d);
-    }
-    rmdir(dir.c_str());
-}
-
-std::string settings_file(const char* name) {
-    if (dir.empty()) {
-        const char* base = std::getenv("TMPDIR");
-        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/fuzz_program.XXXXXX";
-        if (!mkdtemp(tmpl.data())) std::abort();
-        dir = tmpl;
-        std::atexit(remove_dir);
-        const std::string stub = dir + "/" + name;
-        std::FILE* f = std::fopen(stub.c_str(), "w");
-        if (!f) std::abort();
-        std::fclose(f);
-        chmod(stub.c_str(), 0755);
-        setenv("PATH", dir.c_str(), 1);
-    }
-    return dir + "/" + name + ".rem";
+    return keys;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const shell::Program& program = shell::the_program();
-    const std::string rem = settings_file(program.settings.name);
-    std::size_t n = size ? data[0] : 0;
-    if (size == 0 || n > size - 1) n = size ? size - 1 : 0;
-    if (std::FILE* f = std::fopen(rem.c_str(), "wb")) {
-        if (n) std::fwrite(data + 1, 1, n, f);
-        std::fclose(f);
-    }
-    CheckingHost host;
-    for (std::size_t i = 1 + n; i < size; ++i) {
-        shell::Key key{data[i], 0};
-        if (key.code == 0 && i + 1 < size) key.scan = data[++i];
-        host.keys.push_back(key);
-    }
-    shell::reset_console();
-    shell::set_host(&host);
-    shell::run(program);
-    shell::set_host(nullptr);
+    // One directory for the whole process, the only one on PATH, holding a
+    // stand-in of the program: the settings file is read and written there.
+    // The fuzzer's own paths are relative to the current directory, which
+    // stays as it is.
+    static const testing_support::ScratchDir dir(program.settings.name, testing_support::ScratchDir::ON_PATH);
+    const std::uint8_t* rem = size ? data + 1 : data;
+    const std::size_t n = size ? std::min<std::size_t>(data[0], size - 1) : 0;
+    dir.write_rem({rem, rem + n});
+    testing_support::ScriptHost host(keys_of(rem + n, data + size));
+    host.before_key = [](std::size_t) { check(); };
+    testing_support::run_flow(host, program);
     check();
     return 0;
 }

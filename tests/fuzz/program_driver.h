@@ -2,7 +2,12 @@
 // through a random key script, checking its invariants before every key
 // and at the end. Each program's target defines invariants_hold().
 #pragma once
+#include <cstdint>
 
 namespace fuzzing {
 bool invariants_hold();
-}
+
+// For the invariants: a flag holds 1 or 2; a value lies in [lo, hi].
+inline bool flag(std::uint8_t f) { return f == 1 || f == 2; }
+inline bool within(long double v, long double lo, long double hi) { return v >= lo && v <= hi; }
+}  // namespace fuzzing

@@ -1,12 +1,24 @@
 #include "tests/support/keys.h"
 
+#include <cstring>
+
 #include "shell/flow.h"
+#include "shell/keys.h"
 
 namespace testing_support {
 
-shell::Key key(char c) { return {static_cast<std::uint8_t>(c), 0}; }
-
-shell::Key ext(std::uint8_t scan) { return {0, scan}; }
+shell::Key alt(char c) {
+    namespace scan = shell::scan;
+    static const char* const rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    static const std::uint8_t first[] = {scan::ALT_Q, scan::ALT_A, scan::ALT_Z};
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c == '0') return ext(scan::ALT_1 + 9);
+    if (c >= '1' && c <= '9') return ext(static_cast<std::uint8_t>(scan::ALT_1 + (c - '1')));
+    for (int r = 0; r < 3; ++r)
+        if (const char* p = c ? std::strchr(rows[r], c) : nullptr)
+            return ext(static_cast<std::uint8_t>(first[r] + (p - rows[r])));
+    return ext(scan::UNKNOWN);
+}
 
 Keys typed(const std::string& text) {
     Keys k;

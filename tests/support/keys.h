@@ -13,9 +13,11 @@ namespace testing_support {
 using Keys = std::vector<shell::Key>;
 
 // A plain character.
-shell::Key key(char c);
+constexpr shell::Key key(char c) { return {static_cast<std::uint8_t>(c), 0}; }
 // A key with no character code: 0, then scan.
-shell::Key ext(std::uint8_t scan);
+constexpr shell::Key ext(std::uint8_t scan) { return {0, scan}; }
+// Alt with a letter (either case) or digit; ext(scan::UNKNOWN) for any other.
+shell::Key alt(char c);
 // The characters of text, one plain key each.
 Keys typed(const std::string& text);
 // The same key n times.

@@ -10,19 +10,30 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
-ScratchDir::ScratchDir(const std::string& program) : program_(program) {
-    std::string tmpl = (fs::temp_directory_path() / (program + "_test.XXXXXX")).string();
+ScratchDir::ScratchDir(const std::string& program, Use use, const std::string& copy_of)
+    : program_(program), use_(use) {
+    std::string tmpl = (fs::temp_directory_path() / (program + "_run.XXXXXX")).string();
     if (!mkdtemp(tmpl.data())) std::abort();
     dir_ = tmpl;
-    old_ = fs::current_path();
-    std::ofstream(dir_ / program_).put('\n');
-    fs::permissions(dir_ / program_, fs::perms::owner_all);
-    fs::current_path(dir_);
+    if (copy_of.empty())
+        std::ofstream(dir_ / program_).put('\n');
+    else
+        fs::copy_file(copy_of, dir_ / program_);
+    fs::permissions(dir_ / program_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::add);
+    if (use_ == ENTERED) {
+        old_dir_ = fs::current_path();
+        fs::current_path(dir_);
+    } else if (use_ == ON_PATH) {
+        if (const char* path = std::getenv("PATH")) old_path_ = path;
+        setenv("PATH", dir_.c_str(), 1);
+    }
 }
 
 ScratchDir::~ScratchDir() {
     std::error_code ignored;
-    fs::current_path(old_, ignored);
+    if (use_ == ENTERED) fs::current_path(old_dir_, ignored);
+    if (use_ == ON_PATH) setenv("PATH", old_path_.c_str(), 1);
     fs::remove_all(dir_, ignored);
 }
 

@@ -1,5 +1,6 @@
-// A fresh current directory holding an executable called like the program,
-// so the program finds itself there and its settings file lands beside it.
+// A fresh directory holding an executable called like the program, so the
+// program finds itself there and its settings file lands beside it. Removed,
+// with what the run left in it, when the object goes.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -10,12 +11,19 @@ namespace testing_support {
 
 class ScratchDir {
 public:
-    explicit ScratchDir(const std::string& program);
+    // How the program comes to find itself there: the directory is the
+    // current one, the only one on PATH (the current directory stays), or
+    // neither (a program started in it as a process of its own).
+    enum Use { ENTERED, ON_PATH, ASIDE };
+
+    // copy_of: the executable to copy in; empty for an empty stand-in.
+    explicit ScratchDir(const std::string& program, Use use = ENTERED, const std::string& copy_of = "");
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
 
     const std::filesystem::path& path() const { return dir_; }
+    std::filesystem::path program() const { return dir_ / program_; }
     std::filesystem::path rem_file() const { return dir_ / (program_ + ".rem"); }
     bool has_rem() const;
     std::vector<std::uint8_t> read_rem() const;
@@ -23,7 +31,9 @@ public:
 
 private:
     std::string program_;
-    std::filesystem::path dir_, old_;
+    Use use_;
+    std::filesystem::path dir_, old_dir_;
+    std::string old_path_;
 };
 
 }  // namespace testing_support

@@ -9,7 +9,7 @@
 #include "shell/terminal/ansi.h"
 #include "shell/terminal/glyphs.h"
 #include "shell/terminal/out.h"
-#include "tests/terminal/emulator.h"
+#include "tests/support/emulator.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using shell::Cell;
 using shell::Screen;
 using shell::term::ColourMode;
 using shell::term::Renderer;
-using term_test::Emulator;
+using testing_support::Emulator;
 
 const std::string SYNC_ON = "\x1b[?2026h", SYNC_OFF = "\x1b[?2026l";
 
@@ -31,6 +31,31 @@ std::string frame(Renderer& r, const Screen& s) {
 std::string leave(Renderer& r, const Screen& s) {
     static std::vector<char> buf(Renderer::FRAME_MAX);
     return std::string(buf.data(), r.leave(s, buf.data(), buf.size()));
+}
+
+// The screen as a terminal shows it: without UTF-8 each glyph as the one
+// byte that stands in for it.
+Screen shown(const Screen& s, bool utf8) {
+    if (utf8) return s;
+    Screen out = s;
+    for (int y = 1; y <= shell::ROWS; ++y)
+        for (int x = 1; x <= shell::COLS; ++x) {
+            char bytes[shell::term::GLYPH_MAX];
+            shell::term::encode_glyph(s.at(x, y).ch, false, bytes);
+            out.at(x, y).ch = static_cast<unsigned char>(bytes[0]);
+        }
+    return out;
+}
+
+// What the terminal could not follow, what terminals disagree on, and any
+// sequence beyond the renderer's vocabulary but the synchronized-output
+// brackets; empty when there is none.
+std::string trouble(const Emulator& e) {
+    std::string out = e.unknown();
+    for (const std::string& f : e.faults) out += "; " + f;
+    for (const auto& [seq, count] : e.others())
+        if (seq != "ESC[?2026h" && seq != "ESC[?2026l") out += "; sent " + seq;
+    return out;
 }
 
 Screen hidden_cursor() {
@@ -76,25 +101,32 @@ TEST(RenderFirstFrame, LargerTerminalKeepsTheRestPlain) {
     EXPECT_EQ(bytes, synced("\x1b[?25l\x1b[0m\x1b[2J" + rows));
     Emulator e(true, 100, 30);
     e.feed(bytes);
-    EXPECT_EQ(term_test::mismatch(s, e, true), "");
+    EXPECT_EQ(e.cell_differences(s), "");
     EXPECT_EQ(e.at(81, 1).bg, -1);
     EXPECT_EQ(e.at(1, 26).bg, -1);
     EXPECT_EQ(e.at(100, 30).bg, -1);
 }
 
-// A new screen costs less cleared and drawn than changed cell by cell.
+// A new screen costs less cleared and drawn than changed cell by cell: the
+// repaint (ED, then the one cell) fits in 26 bytes, where rewriting the
+// 2000 cells would take thousands.
 TEST(RenderFirstFrame, NewScreenRepaintedWhereThatIsCheaper) {
     Renderer r;
+    Emulator e;
     Screen s = hidden_cursor();
     for (int y = 1; y <= shell::ROWS; ++y)
         for (int x = 1; x <= shell::COLS; ++x) s.at(x, y).ch = U'x';
-    frame(r, s);
+    e.feed(frame(r, s));
     for (int y = 1; y <= shell::ROWS; ++y)
         for (int x = 1; x <= shell::COLS; ++x) s.at(x, y) = {U' ', shell::BLACK, shell::LIGHTGRAY};
     s.at(2, 2).ch = U'o';
-    EXPECT_EQ(frame(r, s), synced("\x1b[0;47m\x1b[2J\x1b[2;2H\x1b[30mo"));
+    const std::string repaint = frame(r, s);
+    e.feed(repaint);
+    EXPECT_EQ(e.differences(s), "");
+    EXPECT_LE(repaint.size(), synced("\x1b[0;47m\x1b[2J\x1b[2;2H\x1b[30mo").size()) << repaint;
     s.at(3, 2).ch = U'k';
     EXPECT_EQ(frame(r, s), synced("k")) << "the repaint's picture of the terminal is kept";
+    EXPECT_EQ(trouble(e), "");
 }
 
 struct Put {
@@ -106,11 +138,12 @@ struct Put {
 struct Step {
     const char* what;
     std::vector<Put> puts;
-    std::string body;  // between the sync brackets; empty: no bytes at all
+    std::string example;  // what is sent today, between the sync brackets; empty: no bytes at all
 };
 
 // One sequence of changes after the blank first frame, which leaves the
 // cursor where it was (unknown), background black, foreground not yet set.
+// Each example is the cheapest way known; its length is the step's budget.
 const Step STEPS[] = {
     {"far away: CUP, foreground set", {{10, 5, U'A'}}, "\x1b[5;10H\x1b[37mA"},
     {"one unchanged blank between: rewritten", {{12, 5, U'B'}}, " B"},
@@ -147,14 +180,23 @@ const Step STEPS[] = {
     {"far up to a low row: VPA", {{6, 3, U'g'}}, "\x1b[3dg"},
 };
 
-TEST(RenderBytes, MotionColourAndRunsInOneSequence) {
+// After each change the terminal shows the screen, and the frame costs no
+// more than the step's example.
+TEST(RenderBytes, MotionColourAndRunsWithinTheirBudget) {
     Renderer r;
+    Emulator e;
     Screen s = hidden_cursor();
-    frame(r, s);
+    e.feed(frame(r, s));
     for (const Step& step : STEPS) {
         for (const Put& p : step.puts) s.at(p.x, p.y) = {p.ch, static_cast<std::uint8_t>(p.fg), static_cast<std::uint8_t>(p.bg)};
-        EXPECT_EQ(frame(r, s), synced(step.body)) << step.what;
+        const std::string bytes = frame(r, s);
+        e.feed(bytes);
+        EXPECT_EQ(e.differences(s), "") << step.what;
+        EXPECT_LE(bytes.size(), synced(step.example).size())
+            << step.what << ": sent " << ::testing::PrintToString(bytes) << ", example "
+            << ::testing::PrintToString(step.example);
     }
+    EXPECT_EQ(trouble(e), "");
 }
 
 TEST(RenderBytes, CursorShownWhereTheConsoleHasIt) {
@@ -277,19 +319,14 @@ protected:
     }
 
     static void expect_shows(const Screen& s, const Emulator& e, bool utf8, int cols, int rows) {
-        ASSERT_EQ(term_test::mismatch(s, e, utf8), "");
+        ASSERT_EQ(e.differences(shown(s, utf8)), "");
         for (int y = 1; y <= rows; ++y)
             for (int x = y <= shell::ROWS ? shell::COLS + 1 : 1; x <= cols; ++x)
                 ASSERT_EQ(e.at(x, y).bg, -1) << "outside the screen at " << x << "," << y;
-        ASSERT_TRUE(e.faults.empty()) << e.faults.front();
+        ASSERT_EQ(trouble(e), "");
         ASSERT_FALSE(e.synced) << "frame left synchronized output on";
         if (s.cursor_visible) {
-            ASSERT_TRUE(e.cursor_shown);
-            ASSERT_EQ(e.x, s.cursor_x);
-            ASSERT_EQ(e.y, s.cursor_y);
             ASSERT_FALSE(e.pending_wrap);
-        } else {
-            ASSERT_FALSE(e.cursor_shown);
         }
     }
 };
@@ -311,7 +348,7 @@ TEST_P(RenderProperty, TerminalShowsTheScreenAfterEveryFrame) {
             expect_shows(s, e, utf8, cols, rows);
         }
         e.feed(leave(r, s));
-        ASSERT_EQ(term_test::mismatch(s, e, utf8), "");
+        ASSERT_EQ(e.cell_differences(shown(s, utf8)), "");
         EXPECT_TRUE(e.cursor_shown);
         EXPECT_EQ(e.fg, -1);
         EXPECT_EQ(e.bg, -1);
@@ -336,7 +373,7 @@ TEST(RenderBudget, FullRepaintOfTheWorstScreenFits) {
     EXPECT_GT(n, 0u);
     Emulator e;
     e.feed(std::string(buf.data(), n));
-    EXPECT_EQ(term_test::mismatch(s, e, true), "");
+    EXPECT_EQ(e.cell_differences(s), "");
 }
 
 }  // namespace

@@ -1,0 +1,229 @@
+// Where the values live for each user of a shared install: beside the
+// program where its directory is the user's to write, else in the user's
+// state directory, starting from the administrator's file beside the program.
+// Each case runs as an ordinary user in a child process (root drops to
+// nobody there, since root may write everywhere).
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "shell/settings.h"
+#include "shell/settings_io.h"
+#include "shell/settings_state.h"
+#include "tests/support/screen_text.h"
+#include "tests/support/script_host.h"
+#include "tests/support/settings_bytes.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+long double volts;
+const shell::SettingsField FIELDS[] = {shell::real_field(&volts)};
+const shell::SettingsLayout LAYOUT{"probe", FIELDS, nullptr};
+constexpr long double DEFAULT = 5, SAVED = 9;
+constexpr uid_t NOBODY = 65534;
+
+std::string file_of(long double v) {
+    const Bytes b = bytes_of(v);
+    return std::string(b.begin(), b.end()).append(SETTINGS_TRAILER);
+}
+
+std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+enum class Saved { beside, state, nowhere };
+
+struct Case {
+    const char* what;
+    bool program_dir_writable;
+    long double beside;  // the file beside the program before the run; 0: none
+    long double own;     // the user's file in the state directory before; 0: none
+    bool state_writable;
+    long double first;   // what the first start reads
+    Saved saved;
+};
+
+const Case CASES[] = {
+    {"writable program directory: beside it, as always", true, 12, 7, true, 12, Saved::beside},
+    {"writable program directory, no file yet", true, 0, 7, true, DEFAULT, Saved::beside},
+    {"unwritable, no administrator's file", false, 0, 0, true, DEFAULT, Saved::state},
+    {"unwritable, the administrator's file is the start", false, 12, 0, true, 12, Saved::state},
+    {"unwritable, the user's own file comes first", false, 12, 7, true, 7, Saved::state},
+    {"unwritable state directory: the message", false, 12, 0, false, 12, Saved::nowhere},
+};
+
+// What the child saw: the value of each start and whether the message came.
+struct Seen {
+    long double first = 0, second = 0;
+    bool message = false;
+};
+
+class SharedInstall : public ::testing::Test {
+protected:
+    fs::path base, bin, work, state, suite;
+    ScriptHost host;
+    ConsoleFixture fixture{host};
+    const bool root = geteuid() == 0;
+
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "shared_install.XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        base = tmpl, bin = base / "bin", work = base / "work", state = base / "state";
+        suite = state / shell::SUITE;
+        fs::permissions(base, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+        for (const fs::path& d : {bin, work, state}) fs::create_directory(d);
+        std::ofstream(bin / "probe") << "#!/bin/sh\n";
+        fs::permissions(bin / "probe", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        allow(work, true);
+    }
+    void TearDown() override {
+        for (const fs::path& d : {bin, state, suite})
+            if (fs::exists(d)) fs::permissions(d, fs::perms::owner_all);
+        fs::remove_all(base);
+    }
+    // As root the user is nobody, who owns what is theirs to write; else the
+    // user is the test's own, kept out by the mode.
+    void allow(const fs::path& dir, bool writable) const {
+        if (root) {
+            if (writable) {
+                ASSERT_EQ(chown(dir.c_str(), NOBODY, NOBODY), 0);
+            }
+            fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+        } else {
+            fs::permissions(dir, writable ? fs::perms::owner_all
+                                          : fs::perms::owner_read | fs::perms::owner_exec);
+        }
+    }
+    void put(const fs::path& file, long double v) const {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << file_of(v);
+        if (root) {
+            ASSERT_EQ(chown(file.c_str(), NOBODY, NOBODY), 0);
+        }
+    }
+
+    // Two starts in a child as the user: read, change to SAVED, save, read again.
+    Seen run_as_user() {
+        int fds[2];
+        EXPECT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            if (root && (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
+                _exit(2);
+            fs::current_path(work);
+            Seen seen;
+            volts = DEFAULT;
+            shell::rem(LAYOUT);
+            seen.first = volts;
+            volts = SAVED;
+            shell::rems(LAYOUT);
+            seen.message = row_trimmed(shell::screen(), 8) ==
+                               " Datei \"probe.rem\" läßt sich nicht speichern!" &&
+                           host.pauses == std::vector<unsigned>{5000};
+            volts = DEFAULT;
+            shell::rem(LAYOUT);
+            seen.second = volts;
+            _exit(write(fds[1], &seen, sizeof seen) == sizeof seen ? 0 : 3);
+        }
+        close(fds[1]);
+        Seen seen;
+        const bool got = read_all(fds[0], &seen, sizeof seen);
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(got && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+        return seen;
+    }
+    static bool read_all(int fd, void* out, std::size_t size) {
+        auto* p = static_cast<char*>(out);
+        while (size > 0) {
+            const ssize_t n = ::read(fd, p, size);
+            if (n <= 0) return false;
+            p += n, size -= static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+};
+
+TEST_F(SharedInstall, ValuesLiveBesideTheProgramOrInTheUsersStateDirectory) {
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        setenv("PATH", bin.c_str(), 1);
+        setenv("XDG_STATE_HOME", state.c_str(), 1);
+        if (c.beside) put(bin / "probe.rem", c.beside);
+        if (c.own) put(suite / "probe.rem", c.own);
+        if (c.own) allow(suite, true);
+        allow(bin, c.program_dir_writable);
+        allow(state, c.state_writable);
+        // The administrator's file belongs to the administrator.
+        if (c.beside && !c.program_dir_writable && root) {
+            ASSERT_EQ(chown((bin / "probe.rem").c_str(), 0, 0), 0);
+        }
+
+        const Seen seen = run_as_user();
+        EXPECT_EQ(seen.first, c.first);
+        EXPECT_EQ(seen.message, c.saved == Saved::nowhere);
+        EXPECT_EQ(seen.second, c.saved == Saved::nowhere ? c.first : SAVED);
+
+        const std::string beside_before = c.beside ? file_of(c.beside) : "";
+        const std::string own_before = c.own ? file_of(c.own) : "";
+        EXPECT_EQ(read(bin / "probe.rem"), c.saved == Saved::beside ? file_of(SAVED) : beside_before);
+        EXPECT_EQ(read(suite / "probe.rem"), c.saved == Saved::state ? file_of(SAVED) : own_before);
+        if (c.saved == Saved::state && !c.own) {
+            EXPECT_EQ(fs::status(suite).permissions() & fs::perms::all, fs::perms::owner_all);
+        }
+        int in_bin = 0;
+        for (const auto& e : fs::directory_iterator(bin)) in_bin += e.path().filename() != "probe";
+        EXPECT_EQ(in_bin, c.beside || c.saved == Saved::beside ? 1 : 0) << "files beside the program";
+    }
+    unsetenv("XDG_STATE_HOME");
+    setenv("PATH", old_path.c_str(), 1);
+}
+
+TEST(StatePath, XdgStateHomeWhenAbsoluteElseHomeDotLocalState) {
+    struct PathCase {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const PathCase cases[] = {
+        {"/var/x", "/home/u", "/var/x/npn-calculators/probe.rem"},
+        {nullptr, "/home/u", "/home/u/.local/state/npn-calculators/probe.rem"},
+        {"", "/home/u", "/home/u/.local/state/npn-calculators/probe.rem"},
+        {"relative/dir", "/home/u", "/home/u/.local/state/npn-calculators/probe.rem"},
+    };
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_home = old_home ? old_home : "";
+    for (const PathCase& c : cases) {
+        if (c.xdg) setenv("XDG_STATE_HOME", c.xdg, 1);
+        else unsetenv("XDG_STATE_HOME");
+        setenv("HOME", c.home, 1);
+        char path[shell::PATH_BUF];
+        ASSERT_TRUE(shell::state_pfad(LAYOUT, path, sizeof path));
+        EXPECT_EQ(std::string(path), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+    char small[20];
+    EXPECT_FALSE(shell::state_pfad(LAYOUT, small, sizeof small));
+    unsetenv("XDG_STATE_HOME");
+    if (old_home) setenv("HOME", saved_home.c_str(), 1);
+}
+
+}  // namespace
