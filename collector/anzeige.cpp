@@ -1,8 +1,9 @@
+// The results: the quiescent point of the follower, the base divider and
+// the input impedance, each into its value field. Every run clears and
+// rewrites all fields, so the screen shows the present state.
 #include "collector/solmir.h"
-#include "collector/state.h"
 #include "shell/divider.h"
 #include "shell/field.h"
-#include "shell/screen.h"
 #include "shell/tables.h"
 
 namespace solmir {
@@ -17,42 +18,50 @@ using shell::show;
 using shell::ValueField;
 
 // The value fields of the schematic screen, in screen coordinates.
-constexpr ValueField GAIN      {{66, 2, 79, 2},   BLUE,  "immer 1"};
-constexpr ValueField SUPPLY    {{42, 2, 49, 2},   GREEN, "%2.1Lf V"};
-constexpr ValueField UE_HALF   {{33, 13, 49, 13}, GREEN, "½Ub=%2.2Lf V"};
-constexpr ValueField UE_HAND   {{33, 13, 49, 13}, GREEN, "%2.2Lf V"};
-constexpr ValueField EMITTER_R {{37, 19, 53, 19}, BROWN, "%2.4Lf Kohm"};
-constexpr ValueField IC        {{57, 8, 79, 8},   RED,   "%2.3Lf mA"};
-constexpr ValueField BETA      {{67, 13, 79, 13}, BLUE,  "%2.0Lf"};
-constexpr ValueField UBE       {{58, 15, 70, 15}, GREEN, "%2.2Lf V"};
-constexpr ValueField UBASIS    {{14, 13, 22, 13}, GREEN, "%2.3Lf V"};
-constexpr ValueField IBASIS    {{62, 10, 79, 10}, RED,   "%2.3Lf µA"};
-constexpr ValueField IMPEDANCE {{64, 4, 79, 4},   BROWN, "%2.1Lf Kohm"};
-constexpr ValueField OUTPUT    {{72, 6, 79, 6},   BROWN, "==> Re"};
+// clang-format off
+constexpr ValueField GAIN       {{66, 2, 79, 2},   BLUE,  "immer 1"};
+constexpr ValueField UB         {{42, 2, 49, 2},   GREEN, "%2.1Lf V"};
+constexpr ValueField UE_HALF    {{33, 13, 49, 13}, GREEN, "½Ub=%2.2Lf V"};
+constexpr ValueField UE_HAND    {{33, 13, 49, 13}, GREEN, "%2.2Lf V"};
+constexpr ValueField RE         {{37, 19, 53, 19}, BROWN, "%2.4Lf Kohm"};
+constexpr ValueField IC         {{57, 8, 79, 8},   RED,   "%2.3Lf mA"};
+constexpr ValueField VER        {{67, 13, 79, 13}, BLUE,  "%2.0Lf"};
+constexpr ValueField UBE        {{58, 15, 70, 15}, GREEN, "%2.2Lf V"};
+constexpr ValueField UBASIS     {{14, 13, 22, 13}, GREEN, "%2.3Lf V"};
+constexpr ValueField IBASIS     {{62, 10, 79, 10}, RED,   "%2.3Lf µA"};
+constexpr ValueField IMP        {{64, 4, 79, 4},   BROWN, "%2.1Lf Kohm"};
+constexpr ValueField OUTPUT     {{72, 6, 79, 6},   BROWN, "==> Re"};
+// clang-format on
 
-long double R(long double index) { return shell::series_value(reihe, index); }
+// A resistor of the active series, in ohms.
+long double ohms(long double index) { return shell::series_value(reihe, index); }
 
-long double emitter_resistance() { return w_anze == 1 ? potiwert(irp) : R(ire); }
-
-}  // namespace
-
-void Anzeige() {
-    shell::show_series_label(reihe);
-    show(GAIN);
-    show(SUPPLY, Ub);
+void emitter_voltage() {
     if (w_anzj == 1) {
         Ue = Ub / 2;
         show(UE_HALF, Ue);
     } else {
         show(UE_HAND, Ue);
     }
-    show(EMITTER_R, emitter_resistance() / 1000);
+}
+
+// The selected emitter resistor: the trimmer or the fixed one.
+long double emitter_resistance() { return w_anze == 1 ? potiwert(irp) : ohms(ire); }
+
+}  // namespace
+
+void Anzeige() {
+    shell::show_series_label(reihe);
+    show(GAIN);
+    show(UB, Ub);
+    emitter_voltage();
+    show(RE, emitter_resistance() / 1000);
 
     // The current stays that of the half-supply point even when Ue is set
     // by hand: Ue moves only the base voltage.
     const long double ic = (Ub / 2) / emitter_resistance();
     show(IC, ic * 1000);
-    show(BETA, Ver);
+    show(VER, Ver);
     show(UBE, Ube);
     const long double UBasis = Ube + Ue;
     show(UBASIS, UBasis);
@@ -62,15 +71,14 @@ void Anzeige() {
     // The whole current through the given resistor counts as Iq; the
     // computed one carries the same.
     const bool r1_given = w_anzr == 2;
-    const shell::Divider d = shell::base_divider(r1_given, R(r1_given ? ir1 : ir2), Ub, UBasis);
+    const shell::Divider d = shell::base_divider(r1_given, ohms(r1_given ? ir1 : ir2), Ub, UBasis);
     Iq = d.Iq;
     shell::show_divider(d, iBasis);
 
     // The transistor's input resistance counts the fixed resistor and the
     // trimmer together, whichever of them is selected.
-    const long double Re = R(ire) + potiwert(irp);
-    const long double Imp_ein = 1 / (1 / d.given + 1 / d.computed + 1 / (Re * Ver));
-    show(IMPEDANCE, Imp_ein / 1000);
+    const long double Imp_ein = shell::input_impedance(d, ohms(ire) + potiwert(irp), Ver);
+    show(IMP, Imp_ein / 1000);
     show(OUTPUT);
 }
 

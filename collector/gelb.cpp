@@ -1,29 +1,27 @@
+// The hot-key letters, painted over the same letters of the drawing.
 #include "collector/solmir.h"
-#include "shell/schematic.h"
-#include "shell/screen.h"
 
 namespace solmir {
 namespace {
 
 using shell::YELLOW;
 
-// Each is the letter the drawing already holds there.
-constexpr shell::Mark LETTERS[] = {
-    {7, 2, YELLOW, "1"},    // R1
-    {7, 15, YELLOW, "2"},   // R2
-    {40, 1, YELLOW, "b"},   // +Ub=
-    {35, 8, YELLOW, "h"},   // Mit h gilt
-    {35, 9, YELLOW, "j"},   // Mit j wird
-    {38, 20, YELLOW, "e"},  // Mit e Festwiderst.
-    {43, 21, YELLOW, "p"},  // mit p Einstell-
-    {53, 14, YELLOW, "U"},  // Ube=
-    {63, 11, YELLOW, "V"},  // ß-(Trans.-Verstärkung)
-    {10, 24, YELLOW, "W"},  // E12-Widerstands-Reihe
-    {38, 24, YELLOW, "i"},  // E24-Widerstands-Reihe
+constexpr shell::Piece MARKS[] = {
+    {7, 3, "1", YELLOW},    // R1
+    {7, 16, "2", YELLOW},   // R2
+    {40, 2, "b", YELLOW},   // +Ub=
+    {35, 9, "h", YELLOW},   // Mit h gilt
+    {35, 10, "j", YELLOW},  // Mit j wird
+    {38, 21, "e", YELLOW},  // Mit e Festwiderst.
+    {43, 22, "p", YELLOW},  // mit p Einstell-
+    {53, 15, "U", YELLOW},  // Ube=
+    {63, 12, "V", YELLOW},  // ß-(Trans.-Verstärkung)
+    {10, 25, "W", YELLOW},  // E12-Widerstands-Reihe
+    {38, 25, "i", YELLOW},  // E24-Widerstands-Reihe
 };
 
 }  // namespace
 
-void gelb() { shell::paint_marks(LETTERS); }
+void gelb() { shell::paint(MARKS); }
 
 }  // namespace solmir

@@ -1,5 +1,7 @@
+// The keys of the schematic screen: a plain letter or digit raises its
+// quantity, the same key with Alt lowers it. Each action only changes the
+// state; the key loop redraws the results after it.
 #include "collector/solmir.h"
-#include "collector/state.h"
 #include "shell/keys.h"
 #include "shell/step.h"
 #include "shell/tables.h"
@@ -9,56 +11,25 @@ namespace {
 
 using shell::step_down;
 using shell::step_up;
+namespace scan = shell::scan;
 
+// The index limit follows the series active at the moment of the key.
 long double last_index() { return shell::series_last(reihe); }
 
 void ub_up() { step_up(Ub, 0.1, 100); }
-void ub_down() {
-    // By hand, Ub keeps room for Ue, Ube and half a volt above them.
-    step_down(Ub, 0.1, w_anzj == 2 ? Ue + Ube + 0.5 : 1);
-}
-
+// In hand-set mode Ub keeps room for Ue, Ube and half a volt above them.
+void ub_down() { step_down(Ub, 0.1, w_anzj == 2 ? Ue + Ube + 0.5 : 1); }
+// Against the margin to the supply the step is taken back, not clamped.
 void ube_up() {
-    // Against the margin to the supply the step is taken back, not clamped.
     Ube += 0.01;
     if (Ube >= (Ub - Ue) - 0.5) Ube -= 0.01;
     if (Ube >= 0.9) Ube = 0.9;
 }
 void ube_down() { step_down(Ube, 0.01, 0.55); }
-
 void ver_up() { step_up(Ver, 10, 1000); }
 void ver_down() { step_down(Ver, 10, 10); }
 
-void ue_up() {
-    w_anzj = 2;
-    step_up(Ue, 0.05, (Ub - Ube) - 0.5);
-}
-void ue_down() {
-    w_anzj = 2;
-    step_down(Ue, 0.05, 0.5);
-}
-void half_supply() {
-    w_anzj = 1;
-    Ue = Ub / 2;
-}
-
-// Each resistor key selects its resistor, then steps it.
-void re_up() {
-    w_anze = 2;
-    step_up(ire, 1, last_index());
-}
-void re_down() {
-    w_anze = 2;
-    step_down(ire, 1, 0);
-}
-void rp_up() {
-    w_anze = 1;
-    step_up(irp, 1, shell::TRIMMER_LAST);
-}
-void rp_down() {
-    w_anze = 1;
-    step_down(irp, 1, 0);
-}
+// Stepping a divider resistor makes it the given one.
 void r1_up() {
     w_anzr = 2;
     step_up(ir1, 1, last_index());
@@ -75,36 +46,68 @@ void r2_down() {
     w_anzr = 1;
     step_down(ir2, 1, 0);
 }
+// Stepping an emitter resistor selects it.
+void re_up() {
+    w_anze = 2;
+    step_up(ire, 1, last_index());
+}
+void re_down() {
+    w_anze = 2;
+    step_down(ire, 1, 0);
+}
+void rp_up() {
+    w_anze = 1;
+    step_up(irp, 1, shell::TRIMMER_LAST);
+}
+void rp_down() {
+    w_anze = 1;
+    step_down(irp, 1, 0);
+}
+
+// Stepping Ue leaves half-supply mode first.
+void ue_up() {
+    w_anzj = 2;
+    step_up(Ue, 0.05, (Ub - Ube) - 0.5);
+}
+void ue_down() {
+    w_anzj = 2;
+    step_down(Ue, 0.05, 0.5);
+}
+void ue_half() {
+    w_anzj = 1;
+    Ue = Ub / 2;
+}
 
 void to_e24() { shell::reihe_umschalten(resistors, 2); }
 void to_e12() { shell::reihe_umschalten(resistors, 1); }
 
-constexpr shell::SeriesResistor SWITCHED[] = {
-    {&ir1, &h_ir1},
-    {&ir2, &h_ir2},
-    {&ire, &h_ire},
-};
-
-namespace scan = shell::scan;
-
-}  // namespace
-
-const shell::SeriesSet resistors = {&reihe, SWITCHED, sizeof SWITCHED / sizeof SWITCHED[0]};
-
-// The plain letter raises, Alt lowers; the series keys switch either way.
-const shell::KeyRow keys[] = {
-    {"Bb", 0, ub_up},       {"", scan::ALT_B, ub_down},
-    {"Uu", 0, ube_up},      {"", scan::ALT_U, ube_down},
-    {"Vv", 0, ver_up},      {"", scan::ALT_V, ver_down},
-    {"Jj", 0, ue_up},       {"", scan::ALT_J, ue_down},
-    {"Hh", scan::ALT_H, half_supply},
-    {"Ee", 0, re_up},       {"", scan::ALT_E, re_down},
-    {"Pp", 0, rp_up},       {"", scan::ALT_P, rp_down},
-    {"1", 0, r1_up},        {"", scan::ALT_1, r1_down},
-    {"2", 0, r2_up},        {"", scan::ALT_2, r2_down},
+// codes: the plain keys; scan: the key after a 0 (Alt forms).
+// clang-format off
+constexpr shell::KeyRow KEYS[] = {
+    {"Bb", 0,           ub_up},
+    {"",   scan::ALT_B, ub_down},
+    {"Uu", 0,           ube_up},
+    {"",   scan::ALT_U, ube_down},
+    {"Vv", 0,           ver_up},
+    {"",   scan::ALT_V, ver_down},
+    {"Jj", 0,           ue_up},
+    {"",   scan::ALT_J, ue_down},
+    {"Hh", scan::ALT_H, ue_half},
+    {"Ee", 0,           re_up},
+    {"",   scan::ALT_E, re_down},
+    {"Pp", 0,           rp_up},
+    {"",   scan::ALT_P, rp_down},
+    {"1",  0,           r1_up},
+    {"",   scan::ALT_1, r1_down},
+    {"2",  0,           r2_up},
+    {"",   scan::ALT_2, r2_down},
     {"Ii", scan::ALT_I, to_e24},
     {"Ww", scan::ALT_W, to_e12},
 };
-const int key_count = sizeof keys / sizeof keys[0];
+// clang-format on
+
+}  // namespace
+
+const std::span<const shell::KeyRow> keys = KEYS;
 
 }  // namespace solmir

@@ -4,10 +4,22 @@ namespace solmir {
 
 long double Ub, Ue, Ube, Ver;
 long double ir1, ir2, ire, irp;
+std::uint8_t reihe, w_anzr, w_anzj, w_anze;
 long double Iq;
 long double h_ir1, h_ir2, h_ire;
 
-std::uint8_t reihe, w_anzj, w_anze, w_anzr;
+namespace {
+
+// In the order the switch records and searches them.
+constexpr shell::SeriesResistor SWITCHED[] = {
+    {&ir1, &h_ir1},
+    {&ir2, &h_ir2},
+    {&ire, &h_ire},
+};
+
+}  // namespace
+
+const shell::SeriesSet resistors = {.reihe = &reihe, .resistors = SWITCHED};
 
 void defaults() {
     Ub = 5.0;

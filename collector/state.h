@@ -1,25 +1,33 @@
-// The emitter follower's state: the inputs the keys move, the values the
-// results pass writes back, and the scratch values of the series switch.
+// solmir: rough design of one npn common-collector stage (emitter follower).
+// The whole state lives in these globals for the whole run; the keys write
+// the inputs, Anzeige reads them and writes Ue (in half-supply mode) and Iq.
 #pragma once
 #include <cstdint>
 
+#include "shell/series.h"
+
 namespace solmir {
 
-extern long double Ub;    // supply voltage, V
-extern long double Ue;    // emitter voltage, V; follows Ub / 2 in half-supply mode
-extern long double Ube;   // base-emitter voltage, V
-extern long double Ver;   // current gain of the transistor
-extern long double ir1;   // series index of R1, upper divider resistor
-extern long double ir2;   // series index of R2, lower divider resistor
-extern long double ire;   // series index of the fixed emitter resistor
-extern long double irp;   // trimmer index, 0..10
-extern long double Iq;    // cross current of the divider, A
-extern long double h_ir1, h_ir2, h_ire;  // ohms while the series changes
+// Inputs, kept in the settings file.
+extern long double Ub;             // supply voltage, V
+extern long double Ue;             // emitter voltage, V
+extern long double Ube;            // base-emitter voltage, V
+extern long double Ver;            // current gain of the transistor
+extern long double ir1, ir2, ire;  // series indices of R1, R2, the fixed Re
+extern long double irp;            // trimmer index of the trimmer Re
+extern std::uint8_t reihe;         // 1 = E12, 2 = E24
+extern std::uint8_t w_anzr;        // 2 = R1 given, R2 computed; 1 = the other way
+extern std::uint8_t w_anzj;        // 1 = Ue follows Ub/2; 2 = Ue set by hand
+extern std::uint8_t w_anze;        // 2 = fixed emitter resistor; 1 = trimmer
 
-extern std::uint8_t reihe;   // 1 = E12, 2 = E24
-extern std::uint8_t w_anzj;  // 1 = Ue follows Ub / 2, 2 = Ue set by hand
-extern std::uint8_t w_anze;  // 1 = trimmer, 2 = fixed emitter resistor
-extern std::uint8_t w_anzr;  // 1 = R2 given, R1 computed; 2 = R1 given, R2 computed
+// Written by Anzeige only.
+extern long double Iq;  // cross current of the base divider, A
+
+// Scratch values of the series switch, ohms.
+extern long double h_ir1, h_ir2, h_ire;
+
+// R1, R2 and Re, moved together by the series switch.
+extern const shell::SeriesSet resistors;
 
 // The start values. Ue, Iq and the scratch values have none: they keep what
 // they hold when the start sequence runs again.

@@ -1,43 +1,49 @@
 // The results: the quiescent point of the stage, its voltage gain, the base
 // divider and the input impedance, each into its value field. Every run
 // clears and rewrites all fields, so the screen shows the present state.
+#include "emitter/vardek.h"
 #include "shell/console.h"
 #include "shell/divider.h"
 #include "shell/field.h"
-#include "shell/screen.h"
 #include "shell/tables.h"
-#include "emitter/vardek.h"
 
 namespace vardek {
 namespace {
 
+using shell::BLUE;
+using shell::BROWN;
+using shell::GREEN;
+using shell::RED;
+
 using shell::show;
 using shell::ValueField;
 
-constexpr std::uint8_t U = shell::GREEN, I = shell::RED, R = shell::BROWN, V = shell::BLUE;
+// The value fields of the schematic screen, in screen coordinates.
+// clang-format off
+constexpr ValueField UB         {{42, 2, 49, 2},   GREEN, "%2.1Lf V"};
+constexpr ValueField UC_HALF    {{33, 8, 47, 8},   GREEN, "½Ub=%2.2Lf V"};
+constexpr ValueField UC_HAND    {{33, 8, 47, 8},   GREEN, "%2.2Lf V"};
+constexpr ValueField RC         {{35, 5, 55, 5},   BROWN, "%2.4Lf Kohm"};
+constexpr ValueField RE         {{41, 16, 61, 16}, BROWN, "%2.4Lf Kohm"};
+constexpr ValueField RP         {{41, 20, 55, 20}, BROWN, "%2.3Lf Kohm"};
+constexpr ValueField IC         {{57, 8, 79, 8},   RED,   "%2.3Lf mA"};
+constexpr ValueField VER        {{64, 13, 79, 13}, BLUE,  "%2.0Lf"};
+constexpr ValueField GAIN       {{66, 2, 79, 2},   BLUE,  "%2.1Lf"};
+constexpr ValueField GAIN_RANGE {{66, 2, 79, 2},   BLUE,  "%2.1Lf-%2.1Lf"};
+constexpr ValueField GAIN_ERROR {{66, 2, 79, 2},   BLUE,  "FEHLER!"};
+constexpr ValueField GAIN_LIMIT {{55, 3, 79, 3},   BLUE,  "Verstärkungsgrenze!"};
+constexpr ValueField UE         {{34, 14, 51, 14}, GREEN, "%2.3Lf V"};
+constexpr ValueField UBE        {{61, 15, 70, 15}, GREEN, "%2.2Lf V"};
+constexpr ValueField UBASIS     {{14, 13, 22, 13}, GREEN, "%2.3Lf V"};
+constexpr ValueField IBASIS     {{62, 10, 79, 10}, RED,   "%2.3Lf µA"};
+constexpr ValueField IMP        {{64, 4, 79, 4},   BROWN, "%2.1Lf Kohm"};
+constexpr ValueField OUTPUT     {{72, 6, 79, 6},   BROWN, "==> Rc"};
+// clang-format on
 
-constexpr ValueField UB         {{42, 2, 49, 2},   U, "%2.1Lf V"};
-constexpr ValueField UC_HALF    {{33, 8, 47, 8},   U, "½Ub=%2.2Lf V"};
-constexpr ValueField UC_HAND    {{33, 8, 47, 8},   U, "%2.2Lf V"};
-constexpr ValueField RC         {{35, 5, 55, 5},   R, "%2.4Lf Kohm"};
-constexpr ValueField RE         {{41, 16, 61, 16}, R, "%2.4Lf Kohm"};
-constexpr ValueField RP         {{41, 20, 55, 20}, R, "%2.3Lf Kohm"};
-constexpr ValueField IC         {{57, 8, 79, 8},   I, "%2.3Lf mA"};
-constexpr ValueField VER        {{64, 13, 79, 13}, V, "%2.0Lf"};
-constexpr ValueField GAIN       {{66, 2, 79, 2},   V, "%2.1Lf"};
-constexpr ValueField GAIN_RANGE {{66, 2, 79, 2},   V, "%2.1Lf-%2.1Lf"};
-constexpr ValueField GAIN_ERROR {{66, 2, 79, 2},   V, "FEHLER!"};
-constexpr ValueField GAIN_LIMIT {{55, 3, 79, 3},   V, "Verstärkungsgrenze!"};
-constexpr ValueField UE         {{34, 14, 51, 14}, U, "%2.3Lf V"};
-constexpr ValueField UBE        {{61, 15, 70, 15}, U, "%2.2Lf V"};
-constexpr ValueField UBASIS     {{14, 13, 22, 13}, U, "%2.3Lf V"};
-constexpr ValueField IBASIS     {{62, 10, 79, 10}, I, "%2.3Lf µA"};
-constexpr ValueField IMP        {{64, 4, 79, 4},   R, "%2.1Lf Kohm"};
-constexpr ValueField AUS        {{72, 6, 79, 6},   R, "==> Rc"};
+// A resistor of the active series, in ohms.
+long double ohms(long double index) { return shell::series_value(reihe, index); }
 
-long double wert(long double index) { return shell::series_value(reihe, index); }
-
-void kollektorspannung() {
+void collector_voltage() {
     if (w_anzj == 1) {
         Uc = Ub / 2;
         show(UC_HALF, Uc);
@@ -48,7 +54,7 @@ void kollektorspannung() {
 
 // The gain with the trimmer bypassed (V1) and not bypassed (V2), each at
 // most the transistor's own gain. Returns whether one was limited.
-bool verstaerkung(long double Rc, long double Re, long double Rp) {
+bool voltage_gain(long double Rc, long double Re, long double Rp) {
     shell::field_open(GAIN_LIMIT);
     if (1.3 * (Re + Rp) >= Rc) {
         show(GAIN_ERROR);
@@ -58,8 +64,14 @@ bool verstaerkung(long double Rc, long double Re, long double Rp) {
     bool help = false;
     long double V1 = Rc / Re;
     long double V2 = Rc / (Re + Rp);
-    if (V1 >= Ver) { V1 = Ver; help = true; }
-    if (V2 >= Ver) { V2 = Ver; help = true; }
+    if (V1 >= Ver) {
+        V1 = Ver;
+        help = true;
+    }
+    if (V2 >= Ver) {
+        V2 = Ver;
+        help = true;
+    }
     if (V1 == V2 || !(V1 / V2 > 1.01))
         cprintf(GAIN.format, V2);
     else
@@ -72,9 +84,9 @@ bool verstaerkung(long double Rc, long double Re, long double Rp) {
 void Anzeige() {
     shell::show_series_label(reihe);
     show(UB, Ub);
-    kollektorspannung();
+    collector_voltage();
 
-    const long double Rc = wert(irc), Re = wert(ire), Rp = potiwert(irp);
+    const long double Rc = ohms(irc), Re = ohms(ire), Rp = potiwert(irp);
     show(RC, Rc / 1000);
     show(RE, Re / 1000);
     show(RP, Rp / 1000);
@@ -82,7 +94,7 @@ void Anzeige() {
     const long double ic = (Ub - Uc) / Rc;
     show(IC, ic * 1000);
     show(VER, Ver);
-    if (verstaerkung(Rc, Re, Rp)) show(GAIN_LIMIT);
+    if (voltage_gain(Rc, Re, Rp)) show(GAIN_LIMIT);
 
     const long double Ue = (Re + Rp) * ic;
     show(UE, Ue);
@@ -93,13 +105,13 @@ void Anzeige() {
     show(IBASIS, iBasis * 1000 * 1000);
 
     const bool r1_given = w_anz == 2;
-    const shell::Divider t = shell::base_divider(r1_given, wert(r1_given ? ir1 : ir2), Ub, UBasis);
-    Iq = t.Iq;
-    shell::show_divider(t, iBasis);
+    const shell::Divider d = shell::base_divider(r1_given, ohms(r1_given ? ir1 : ir2), Ub, UBasis);
+    Iq = d.Iq;
+    shell::show_divider(d, iBasis);
 
-    const long double Imp_ein = 1 / (1 / t.given + 1 / t.computed + 1 / ((Re + Rp) * Ver));
+    const long double Imp_ein = shell::input_impedance(d, Re + Rp, Ver);
     show(IMP, Imp_ein / 1000);
-    show(AUS);
+    show(OUTPUT);
 }
 
 }  // namespace vardek

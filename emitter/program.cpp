@@ -2,20 +2,18 @@
 #include "emitter/vardek.h"
 
 const shell::Program& shell::the_program() {
-    static const Program vardek_program{
-        "npn-Emitterschaltungs-Berechnung (grob)",
-        16,
-        vardek::intro,
-        vardek::intro_count,
-        "vardek - grobe Berechnung einer npn-Emitterschaltung",
-        "Version vom 24.12.2026",
-        vardek::defaults,
-        vardek::einstellungen,
-        vardek::drawing,
-        vardek::gelb,
-        vardek::Anzeige,
-        vardek::tasten,
-        vardek::tasten_count,
+    static const Program program = {
+        .title = "npn-Emitterschaltungs-Berechnung (grob)",
+        .title_column = 16,
+        .intro = vardek::intro,
+        .credit1 = "vardek - grobe Berechnung einer npn-Emitterschaltung",
+        .credit2 = "Version vom 24.12.2026",
+        .defaults = vardek::defaults,
+        .settings = vardek::settings,
+        .drawing = vardek::drawing,
+        .gelb = vardek::gelb,
+        .Anzeige = vardek::Anzeige,
+        .keys = vardek::keys,
     };
-    return vardek_program;
+    return program;
 }

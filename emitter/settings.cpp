@@ -1,4 +1,4 @@
-// What the settings file keeps, in file order (201 bytes with the trailer).
+// What vardek.rem holds, in file order (201 bytes with the trailer).
 #include "emitter/vardek.h"
 #include "shell/tables.h"
 
@@ -7,8 +7,9 @@ namespace {
 
 using shell::flag_field;
 using shell::real_field;
+using shell::within;
 
-constexpr shell::SettingsField felder[] = {
+constexpr shell::SettingsField FIELDS[] = {
     real_field(&Ub),      //  0
     real_field(&ir1),     // 10
     real_field(&ir2),     // 20
@@ -23,19 +24,16 @@ constexpr shell::SettingsField felder[] = {
     real_field(&Ube),     // 83
 };
 
-bool im_bereich(long double index, int last) { return index >= 0 && index <= last; }
-
-}  // namespace
-
 // Every index must lie in the table of its series; the lookup drops a
 // fraction, so one is allowed. Other values are taken as stored.
 bool usable() {
     const int last = shell::series_last(reihe);
-    return im_bereich(ir1, last) && im_bereich(ir2, last) && im_bereich(irc, last) &&
-           im_bereich(ire, last) && im_bereich(irp, shell::TRIMMER_LAST);
+    return within(ir1, 0, last) && within(ir2, 0, last) && within(irc, 0, last) &&
+           within(ire, 0, last) && within(irp, 0, shell::TRIMMER_LAST);
 }
 
-const shell::SettingsLayout einstellungen{"vardek", felder, sizeof felder / sizeof felder[0],
-                                          usable};
+}  // namespace
+
+const shell::SettingsLayout settings = {.name = "vardek", .fields = FIELDS, .usable = usable};
 
 }  // namespace vardek

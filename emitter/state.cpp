@@ -8,23 +8,28 @@ std::uint8_t reihe, w_anz, w_anzj;
 long double Iq;
 long double h_ir1, h_ir2, h_irc, h_ire;
 
+namespace {
+
 // In the order the switch records and searches them.
-static const shell::SeriesResistor festwiderstaende[] = {
+constexpr shell::SeriesResistor SWITCHED[] = {
     {&ir1, &h_ir1},
     {&ir2, &h_ir2},
     {&ire, &h_ire},
     {&irc, &h_irc},
 };
-const shell::SeriesSet widerstaende{&reihe, festwiderstaende, 4};
+
+}  // namespace
+
+const shell::SeriesSet resistors = {.reihe = &reihe, .resistors = SWITCHED};
 
 void defaults() {
     Ub = 5;
-    ir1 = 61;   // 100 kOhm in E12
-    ir2 = 52;   // 18 kOhm
+    ir1 = 61;  // 100 kOhm in E12
+    ir2 = 52;  // 18 kOhm
     w_anz = 2;
     w_anzj = 1;
-    irc = 45;   // 4.7 kOhm
-    ire = 31;   // 330 Ohm
+    irc = 45;  // 4.7 kOhm
+    ire = 31;  // 330 Ohm
     irp = 0;
     Ver = 400;
     Ube = 0.6;

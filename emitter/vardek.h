@@ -1,23 +1,17 @@
-// The parts of vardek the shell runs: its screens, keys, results, settings
-// layout and intro text.
+// What vardek brings to the shared flow, besides its state: one part a file.
 #pragma once
+#include <span>
 
 #include "emitter/state.h"
 #include "shell/program.h"
 
 namespace vardek {
 
-void drawing();
-void gelb();
-void Anzeige();
-
-extern const shell::KeyRow tasten[];
-extern const int tasten_count;
-
-extern const shell::SettingsLayout einstellungen;
-bool usable();
-
-extern const shell::IntroRow intro[];
-extern const int intro_count;
+extern const std::span<const shell::Piece> intro;  // intro.cpp
+void drawing();                                    // drawing.cpp
+void gelb();                                       // gelb.cpp
+void Anzeige();                                    // anzeige.cpp
+extern const std::span<const shell::KeyRow> keys;  // keys.cpp
+extern const shell::SettingsLayout settings;       // settings.cpp
 
 }  // namespace vardek

@@ -31,4 +31,8 @@ void show_divider(const Divider& d, long double iBasis) {
         show(IQ_FIELD, d.Iq * 1000 * 1000);
 }
 
+long double input_impedance(const Divider& d, long double Re, long double Ver) {
+    return 1 / (1 / d.given + 1 / d.computed + 1 / (Re * Ver));
+}
+
 }  // namespace shell

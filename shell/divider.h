@@ -5,10 +5,10 @@
 namespace shell {
 
 struct Divider {
-    bool r1_given;        // else R2 is given and R1 computed
-    long double given;    // ohms
-    long double computed; // ohms
-    long double Iq;       // cross current, A
+    bool r1_given;         // else R2 is given and R1 computed
+    long double given;     // ohms
+    long double computed;  // ohms
+    long double Iq;        // cross current, A
 };
 
 Divider base_divider(bool r1_given, long double given, long double Ub, long double UBasis);
@@ -16,5 +16,9 @@ Divider base_divider(bool r1_given, long double given, long double Ub, long doub
 // R1 and R2 in kohm, then Iq in µA, or the warning where the divider
 // carries less than ten times the base current.
 void show_divider(const Divider& d, long double iBasis);
+
+// The input impedance: both divider resistors and the emitter resistance Re
+// seen through the current gain Ver, in parallel.
+long double input_impedance(const Divider& d, long double Re, long double Ver);
 
 }  // namespace shell

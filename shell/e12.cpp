@@ -6,6 +6,7 @@ namespace {
 // Each entry is its decimal value as a literal: a value standing in both
 // series is then the identical number in both, which the series switch
 // relies on when it compares.
+// clang-format off
 constexpr long double e12[] = {
     0.0001,
     1, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7, 5.6, 6.8, 8.2,
@@ -17,6 +18,7 @@ constexpr long double e12[] = {
     1000000, 1200000, 1500000, 1800000, 2200000, 2700000, 3300000, 3900000, 4700000, 5600000, 6800000, 8200000,
     10000000,
 };
+// clang-format on
 
 }  // namespace
 

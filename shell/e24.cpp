@@ -6,6 +6,7 @@ namespace {
 // Each entry is its decimal value as a literal: a value standing in both
 // series is then the identical number in both, which the series switch
 // relies on when it compares.
+// clang-format off
 constexpr long double e24[] = {
     0.0001,
     1, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2, 2.2, 2.4, 2.7, 3,
@@ -24,6 +25,7 @@ constexpr long double e24[] = {
     3300000, 3600000, 3900000, 4300000, 4700000, 5100000, 5600000, 6200000, 6800000, 7500000, 8200000, 9100000,
     10000000,
 };
+// clang-format on
 
 }  // namespace
 

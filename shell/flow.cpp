@@ -7,12 +7,13 @@
 #include "shell/keys.h"
 
 namespace shell {
-
-std::uint8_t a = 0;
-
 namespace {
 
-constexpr char STARS[] = " ******************************************************************************";
+// The last key read by the flow.
+std::uint8_t a = 0;
+
+constexpr char STARS[] =
+    " ******************************************************************************";
 static_assert(sizeof STARS - 1 == 79);
 
 void title_box(const Program& p) {
@@ -28,23 +29,12 @@ void title_box(const Program& p) {
     cprintf("\r\n%s", STARS);
 }
 
-void print_row(const IntroRow& row) {
-    cprintf("\r\n");
-    for (const Piece& piece : row.pieces) {
-        if (!piece.text) break;
-        textcolor(piece.colour);
-        cprintf(piece.text, piece.arg1, piece.arg2);
-    }
-}
-
 // The last rows of the instruction area, the same in every program.
-constexpr IntroRow COMMON_ROWS[] = {
-    {},
-    {{{BLACK, "               "}, {RED, "(ESC)"}, {BLACK, "-Programm verlassen."}}},
-    {{{BLACK, " "}, {RED, "(Leertaste / Space)"}, {BLACK, "-Weiter im Programm"}}},
+constexpr Piece COMMON_ROWS[] = {
+    {1, 23, "               "},          {16, 23, "(ESC)", RED},
+    {21, 23, "-Programm verlassen."},    {1, 24, " "},
+    {2, 24, "(Leertaste / Space)", RED}, {21, 24, "-Weiter im Programm"},
 };
-
-constexpr int INTRO_ROWS = 17;
 
 void schematic_screen(const Program& p) {
     p.drawing();
@@ -69,18 +59,6 @@ void key_loop(const Program& p) {
     }
 }
 
-}  // namespace
-
-const KeyRow* find_key(const Program& p, std::uint8_t code, bool extended) {
-    for (int k = 0; k < p.key_count; ++k) {
-        const KeyRow& row = p.keys[k];
-        if (extended ? (code != 0 && row.scan == code)
-                     : (code != 0 && std::strchr(row.codes, code) != nullptr))
-            return &row;
-    }
-    return nullptr;
-}
-
 void bild1(const Program& p) {
     window(1, 4, 80, 25);
     textcolor(LIGHTGREEN);
@@ -88,8 +66,8 @@ void bild1(const Program& p) {
     clrscr();
     textcolor(LIGHTGREEN);
     // Rows 5 to 21 are the program's; rows it leaves out stay empty.
-    for (int k = 0; k < INTRO_ROWS; ++k) print_row(k < p.intro_rows ? p.intro[k] : IntroRow{});
-    for (const IntroRow& row : COMMON_ROWS) print_row(row);
+    paint(p.intro);
+    paint(COMMON_ROWS);
     textcolor(BLACK);
 }
 
@@ -106,6 +84,17 @@ void exit_screen(const Program& p) {
     cprintf("\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
     cprintf("            %s\r\n", p.credit1);
     cprintf("            %s\r\n\r\n", p.credit2);
+}
+
+}  // namespace
+
+const KeyRow* find_key(const Program& p, std::uint8_t code, bool extended) {
+    for (const KeyRow& row : p.keys) {
+        if (extended ? (code != 0 && row.scan == code)
+                     : (code != 0 && std::strchr(row.codes, code) != nullptr))
+            return &row;
+    }
+    return nullptr;
 }
 
 void run(const Program& p) {

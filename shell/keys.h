@@ -5,6 +5,7 @@
 
 namespace shell::scan {
 
+// clang-format off
 constexpr std::uint8_t ALT_Q = 16, ALT_W = 17, ALT_E = 18, ALT_R = 19, ALT_T = 20,
                        ALT_Y = 21, ALT_U = 22, ALT_I = 23, ALT_O = 24, ALT_P = 25;
 constexpr std::uint8_t ALT_A = 30, ALT_S = 31, ALT_D = 32, ALT_F = 33, ALT_G = 34,
@@ -16,6 +17,7 @@ constexpr std::uint8_t ALT_1 = 120, ALT_2 = 121;  // Alt+3 ... Alt+0 follow up t
 constexpr std::uint8_t F1 = 59;  // F2 ... F10 follow up to 68
 constexpr std::uint8_t HOME = 71, UP = 72, PGUP = 73, LEFT = 75, RIGHT = 77,
                        END = 79, DOWN = 80, PGDN = 81, INSERT = 82, DELETE = 83;
+// clang-format on
 constexpr std::uint8_t F11 = 133, F12 = 134;
 constexpr std::uint8_t CTRL_UP = 141, CTRL_DOWN = 145;
 constexpr std::uint8_t ALT_UP = 152, ALT_DOWN = 160;

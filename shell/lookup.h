@@ -4,8 +4,8 @@
 
 namespace shell {
 
-// The fraction of i is dropped. Only a damaged settings file can bring an
-// index outside the table; it then gets the nearest end, never a read past it.
+// The lookup behind wert12, wert24 and potiwert, as tables.h describes it;
+// the nearest end is never a read past the table.
 template <std::size_t N>
 long double lookup(const long double (&table)[N], long double i) {
     if (!(i >= 0)) return table[0];

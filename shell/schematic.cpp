@@ -16,12 +16,4 @@ void schematic_frame(const char* title_row) {
     clrscr();
 }
 
-void paint_marks(const Mark* marks, std::size_t count) {
-    for (std::size_t k = 0; k < count; ++k) {
-        textcolor(marks[k].colour);
-        gotoxy(marks[k].x, marks[k].y);
-        cprintf("%s", marks[k].text);
-    }
-}
-
 }  // namespace shell

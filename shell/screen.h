@@ -9,11 +9,13 @@ constexpr int COLS = 80;
 constexpr int ROWS = 25;
 
 // Colour numbers of the classic text palette.
+// clang-format off
 enum Colour : std::uint8_t {
     BLACK = 0, BLUE = 1, GREEN = 2, CYAN = 3, RED = 4, MAGENTA = 5, BROWN = 6,
     LIGHTGRAY = 7, DARKGRAY = 8, LIGHTBLUE = 9, LIGHTGREEN = 10, LIGHTCYAN = 11,
     LIGHTRED = 12, LIGHTMAGENTA = 13, YELLOW = 14, WHITE = 15,
 };
+// clang-format on
 
 struct Cell {
     char32_t ch = U' ';

@@ -24,15 +24,12 @@ void reihe_umschalten(const SeriesSet& set, std::uint8_t target) {
         long double (*from)(long double) = target == 2 ? wert12 : wert24;
         long double (*to)(long double) = target == 2 ? wert24 : wert12;
         const int last = series_last(target);
-        for (int k = 0; k < set.count; ++k)
-            *set.resistors[k].scratch = from(*set.resistors[k].index);
-        for (int k = 0; k < set.count; ++k) *set.resistors[k].index = 0;
+        for (const SeriesResistor& r : set.resistors) *r.scratch = from(*r.index);
+        for (const SeriesResistor& r : set.resistors) *r.index = 0;
         // The first value not below the old one; the bound keeps even a
         // damaged value from searching past the table's end.
-        for (int k = 0; k < set.count; ++k) {
-            long double& i = *set.resistors[k].index;
-            while (i < last && to(i) < *set.resistors[k].scratch) i += 1;
-        }
+        for (const SeriesResistor& r : set.resistors)
+            while (*r.index < last && to(*r.index) < *r.scratch) *r.index += 1;
     }
     *set.reihe = target;
     show_series_label(target);

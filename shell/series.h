@@ -1,6 +1,7 @@
 // Moving every fixed resistor of a program from one E series to the other.
 #pragma once
 #include <cstdint>
+#include <span>
 
 namespace shell {
 
@@ -12,9 +13,8 @@ struct SeriesResistor {
 };
 
 struct SeriesSet {
-    std::uint8_t* reihe;           // 1 = E12, 2 = E24
-    const SeriesResistor* resistors;
-    int count;
+    std::uint8_t* reihe;  // 1 = E12, 2 = E24
+    std::span<const SeriesResistor> resistors;
 };
 
 // The table lookup of the active series.

@@ -27,13 +27,12 @@ std::uint8_t* bytes_of(const SettingsField& f) {
 
 std::size_t fields_size(const SettingsLayout& layout) {
     std::size_t n = 0;
-    for (int k = 0; k < layout.count; ++k) n += layout.fields[k].width();
+    for (const SettingsField& f : layout.fields) n += f.width();
     return n;
 }
 
-bool sound(const SettingsLayout& layout) {
-    for (int k = 0; k < layout.count; ++k) {
-        const SettingsField& f = layout.fields[k];
+bool valid(const SettingsLayout& layout) {
+    for (const SettingsField& f : layout.fields) {
         if (f.real && !std::isfinite(*f.real)) return false;
         if (f.flag && *f.flag != 1 && *f.flag != 2) return false;
     }
@@ -43,8 +42,8 @@ bool sound(const SettingsLayout& layout) {
 // Field by field; behind the end of a short image the values stay.
 void take_image(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size) {
     std::size_t at = 0;
-    for (int k = 0; k < layout.count && at < size; ++k) {
-        const SettingsField& f = layout.fields[k];
+    for (const SettingsField& f : layout.fields) {
+        if (at >= size) break;
         const std::size_t n = size - at < f.width() ? size - at : f.width();
         std::memcpy(bytes_of(f), data + at, n);
         at += f.width();
@@ -76,8 +75,7 @@ std::size_t settings_size(const SettingsLayout& layout) {
 std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out, std::size_t size) {
     if (settings_size(layout) > size) return 0;
     std::size_t at = 0;
-    for (int k = 0; k < layout.count; ++k) {
-        const SettingsField& f = layout.fields[k];
+    for (const SettingsField& f : layout.fields) {
         std::memcpy(out + at, bytes_of(f), f.width());
         at += f.width();
     }
@@ -91,7 +89,7 @@ bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std
     if (fields > IMAGE_MAX) return false;
     encode_settings(layout, before, IMAGE_MAX);
     take_image(layout, data, size);
-    if (sound(layout)) return true;
+    if (valid(layout)) return true;
     // A damaged or foreign file counts as missing.
     take_image(layout, before, fields);
     return false;
@@ -114,7 +112,8 @@ void rems(const SettingsLayout& layout) {
     std::size_t n = encode_settings(layout, image, sizeof image);
     if (n && save_pfad(layout, path, sizeof path) && write_settings_file(path, image, n)) return;
     clrscr();
-    cprintf("\r\n\r\n\r\n\r\n\r\n\r\n\r\n Datei \"%s.rem\" läßt sich nicht speichern!", layout.name);
+    cprintf("\r\n\r\n\r\n\r\n\r\n\r\n\r\n Datei \"%s.rem\" läßt sich nicht speichern!",
+            layout.name);
     delay(5000);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace shell {
 
@@ -17,14 +18,18 @@ constexpr SettingsField real_field(long double* v) { return {v, nullptr}; }
 constexpr SettingsField flag_field(std::uint8_t* v) { return {nullptr, v}; }
 
 struct SettingsLayout {
-    const char* name;              // "vardek": the executable, and NAME.rem
-    const SettingsField* fields;
-    int count;
+    const char* name;  // "vardek": the executable, and NAME.rem
+    std::span<const SettingsField> fields;
     // Whether the values just read can be worked with; a file that fails is
     // taken as missing. Every real must be finite and every flag 1 or 2
     // before this is asked.
     bool (*usable)();
 };
+
+// The range check of a usable(): low <= v <= high.
+constexpr bool within(long double v, long double low, long double high) {
+    return v >= low && v <= high;
+}
 
 constexpr std::size_t TRAILER_SIZE = 108;
 std::size_t settings_size(const SettingsLayout& layout);
@@ -35,13 +40,11 @@ std::size_t settings_size(const SettingsLayout& layout);
 bool rem_pfad(const SettingsLayout& layout, char* path, std::size_t size);
 
 // The file image of the present values, trailer included; returns its size.
-std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out,
-                            std::size_t size);
+std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out, std::size_t size);
 // Takes over a file image: a short image fills the leading fields (a field
 // cut by the end takes only the bytes there); a damaged one changes nothing.
 // Returns whether the values were taken over.
-bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data,
-                     std::size_t size);
+bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size);
 
 // Reads the settings file over the present values; 1 when it was read. Where
 // the program's directory is not writable, the user's file in the state

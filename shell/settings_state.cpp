@@ -43,7 +43,8 @@ bool state_pfad(const SettingsLayout& layout, char* path, std::size_t size) {
         return fits(std::snprintf(path, size, "%s/%s/%s.rem", state, SUITE, layout.name), size);
     const char* home = home_directory();
     return home &&
-           fits(std::snprintf(path, size, "%s/.local/state/%s/%s.rem", home, SUITE, layout.name), size);
+           fits(std::snprintf(path, size, "%s/.local/state/%s/%s.rem", home, SUITE, layout.name),
+                size);
 }
 
 bool make_parent_directories(const char* path) {

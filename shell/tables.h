@@ -5,9 +5,9 @@
 
 namespace shell {
 
-constexpr int E12_LAST = 85;     // 10 MOhm
-constexpr int E24_LAST = 169;    // 10 MOhm
-constexpr int TRIMMER_LAST = 10; // 100 kOhm
+constexpr int E12_LAST = 85;      // 10 MOhm
+constexpr int E24_LAST = 169;     // 10 MOhm
+constexpr int TRIMMER_LAST = 10;  // 100 kOhm
 
 }  // namespace shell
 

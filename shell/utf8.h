@@ -46,7 +46,11 @@ inline void utf8_append(std::string& out, char32_t c) {
 // it; a malformed byte is taken alone as '?'.
 inline const char* utf8_decode(const char* p, const char* end, char32_t& c) {
     const unsigned char b = static_cast<unsigned char>(*p);
-    const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    const int extra = b < 0x80         ? 0
+                      : (b >> 5) == 6  ? 1
+                      : (b >> 4) == 14 ? 2
+                      : (b >> 3) == 30 ? 3
+                                       : -1;
     if (extra < 0 || end - p <= extra) {
         c = b < 0x80 ? b : U'?';
         return p + 1;

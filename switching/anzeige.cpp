@@ -1,11 +1,11 @@
-// The results of the switch stage and every value field beside the drawing.
-#include "shell/field.h"
-#include "shell/screen.h"
-#include "shell/tables.h"
+// The results: base current, collector current and overdrive factor of the
+// switched-on stage, and every input, each into its value field. Every run
+// rewrites all fields, so the screen shows the present state.
 #include "switching/tigrun.h"
+#include "shell/field.h"
+#include "shell/tables.h"
 
 namespace tigrun {
-
 namespace {
 
 using shell::BLUE;
@@ -14,23 +14,21 @@ using shell::GREEN;
 using shell::LIGHTRED;
 using shell::RED;
 
-// A field and where its value comes from.
-struct Result {
-    shell::ValueField field;
-    long double (*value)();
-};
+using shell::show;
+using shell::ValueField;
 
-constexpr Result results[] = {
-    {{{46, 3, 53, 3}, GREEN, "%2.1Lf V"}, [] { return Ub; }},
-    {{{49, 9, 56, 9}, GREEN, "%2.1Lf V"}, [] { return Ub; }},
-    {{{6, 13, 13, 13}, GREEN, "%2.1Lf V"}, [] { return Uv; }},
-    {{{58, 14, 65, 14}, BLUE, "%3.0Lf"}, [] { return Ver; }},
-    {{{16, 15, 30, 15}, BROWN, "%3.3Lf Kohm"}, [] { return wert24(irv) / 1000; }},
-    {{{37, 6, 51, 6}, BROWN, "%3.3Lf Kohm"}, [] { return Rc / 1000; }},
-    {{{16, 9, 30, 9}, RED, "%4.0Lf µA"}, [] { return Ibasis * 1000000; }},
-    {{{18, 6, 30, 6}, RED, "%3.3Lf mA"}, [] { return Ic * 1000; }},
-    {{{8, 20, 15, 20}, LIGHTRED, "%3.3Lf"}, [] { return m; }},
-};
+// The value fields of the schematic screen, in screen coordinates.
+// clang-format off
+constexpr ValueField UB         {{46, 3, 53, 3},   GREEN,    "%2.1Lf V"};
+constexpr ValueField UB_ON      {{49, 9, 56, 9},   GREEN,    "%2.1Lf V"};
+constexpr ValueField UV         {{6, 13, 13, 13},  GREEN,    "%2.1Lf V"};
+constexpr ValueField VER        {{58, 14, 65, 14}, BLUE,     "%3.0Lf"};
+constexpr ValueField RV         {{16, 15, 30, 15}, BROWN,    "%3.3Lf Kohm"};
+constexpr ValueField RC         {{37, 6, 51, 6},   BROWN,    "%3.3Lf Kohm"};
+constexpr ValueField IBASIS     {{16, 9, 30, 9},   RED,      "%4.0Lf µA"};
+constexpr ValueField IC         {{18, 6, 30, 6},   RED,      "%3.3Lf mA"};
+constexpr ValueField M          {{8, 20, 15, 20},  LIGHTRED, "%3.3Lf"};
+// clang-format on
 
 // Base-emitter voltage, and collector-emitter voltage when switched on.
 constexpr long double UBE = 0.6;
@@ -39,10 +37,18 @@ constexpr long double UCE_SAT = 0.2;
 }  // namespace
 
 void Anzeige() {
+    show(UB, Ub);
+    show(UB_ON, Ub);
+    show(UV, Uv);
+    show(VER, Ver);
+    show(RV, wert24(irv) / 1000);
+    show(RC, Rc / 1000);
     Ibasis = (Uv - UBE) / wert24(irv);
+    show(IBASIS, Ibasis * 1000000);
     Ic = (Ub - UCE_SAT) / Rc;
+    show(IC, Ic * 1000);
     m = Ibasis * Ver / Ic;
-    for (const Result& r : results) shell::show(r.field, r.value());
+    show(M, m);
 }
 
 }  // namespace tigrun

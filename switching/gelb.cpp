@@ -1,23 +1,24 @@
-// The hot-key letters over the drawing, and the two levels of the output.
-#include "shell/schematic.h"
-#include "shell/screen.h"
+// The hot-key letters, painted over the same letters of the drawing, and
+// the two levels of the output in green.
 #include "switching/tigrun.h"
 
 namespace tigrun {
-
 namespace {
 
-constexpr shell::Mark marks[] = {
-    {44, 2, shell::YELLOW, "b"},     // +Ub=
-    {7, 11, shell::YELLOW, "e"},     // Uein=
-    {16, 13, shell::YELLOW, "R"},    // Rv=
-    {52, 12, shell::YELLOW, "V"},    // Verstärkung
-    {46, 8, shell::GREEN, "Ub"},     // ein=Ub=
-    {49, 9, shell::GREEN, "0.2V"},   // aus=ca.0.2V
+using shell::GREEN;
+using shell::YELLOW;
+
+constexpr shell::Piece MARKS[] = {
+    {44, 3, "b", YELLOW},     // +Ub=
+    {7, 12, "e", YELLOW},     // Uein=
+    {16, 14, "R", YELLOW},    // Rv=
+    {52, 13, "V", YELLOW},    // ß-(Trans.-Verstärkung)
+    {46, 9, "Ub", GREEN},     // ein=Ub=
+    {49, 10, "0.2V", GREEN},  // aus=ca.0.2V
 };
 
 }  // namespace
 
-void gelb() { shell::paint_marks(marks); }
+void gelb() { shell::paint(MARKS); }
 
 }  // namespace tigrun

@@ -1,23 +1,20 @@
-// What tigrun.rem holds, in file order.
-#include "shell/settings.h"
-#include "shell/tables.h"
+// What tigrun.rem holds, in file order (158 bytes with the trailer).
 #include "switching/tigrun.h"
+#include "shell/tables.h"
 
 namespace tigrun {
-
 namespace {
 
-constexpr shell::SettingsField fields[] = {
-    shell::real_field(&Ub),
-    shell::real_field(&irv),
-    shell::real_field(&Uv),
-    shell::real_field(&Rc),
-    shell::real_field(&Ver),
+using shell::real_field;
+using shell::within;
+
+constexpr shell::SettingsField FIELDS[] = {
+    real_field(&Ub),   //  0
+    real_field(&irv),  // 10
+    real_field(&Uv),   // 20
+    real_field(&Rc),   // 30
+    real_field(&Ver),  // 40
 };
-
-bool within(long double v, long double low, long double high) { return v >= low && v <= high; }
-
-}  // namespace
 
 // Only values the keys could have set: the results divide by Rc and by
 // Ub - 0.2, and Rv is looked up in the E24 table.
@@ -26,6 +23,8 @@ bool usable() {
            within(Rc, 1, 1000000) && within(Ver, 10, 100000);
 }
 
-const shell::SettingsLayout settings = {"tigrun", fields, sizeof fields / sizeof fields[0], usable};
+}  // namespace
+
+const shell::SettingsLayout settings = {.name = "tigrun", .fields = FIELDS, .usable = usable};
 
 }  // namespace tigrun

@@ -1,4 +1,4 @@
-#include "switching/tigrun.h"
+#include "switching/state.h"
 
 namespace tigrun {
 
@@ -8,7 +8,7 @@ long double Ibasis, Ic, m;
 void defaults() {
     Ub = 5.0;
     Uv = 2.0;
-    irv = 73;  // 1 kOhm
+    irv = 73;  // 1 kOhm in E24
     Rc = 1000;
     Ver = 400;
 }

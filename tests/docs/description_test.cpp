@@ -74,10 +74,10 @@ TEST(ManualPage, KeyTableNamesEveryKeyOfTheProgram) {
         else documented.insert({key.code, key.scan});
     }
     const shell::Program& p = program();
-    for (int k = 0; k < p.key_count; ++k) {
-        for (const char* c = p.keys[k].codes; *c; ++c)
+    for (const shell::KeyRow& row : p.keys) {
+        for (const char* c = row.codes; *c; ++c)
             handled.insert({static_cast<unsigned char>(*c), 0});
-        if (p.keys[k].scan) handled.insert({0, p.keys[k].scan});
+        if (row.scan) handled.insert({0, row.scan});
     }
     EXPECT_TRUE(esc) << MAN_PAGE << " does not name ESC";
     for (const auto& k : handled)

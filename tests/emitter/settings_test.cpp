@@ -51,8 +51,8 @@ class Settings : public testing_support::ConsoleTest {};
 TEST_F(Settings, DefaultImageByteForByte) {
     vardek::defaults();
     std::uint8_t out[256];
-    ASSERT_EQ(shell::settings_size(vardek::einstellungen), 201u);
-    ASSERT_EQ(shell::encode_settings(vardek::einstellungen, out, sizeof out), 201u);
+    ASSERT_EQ(shell::settings_size(vardek::settings), 201u);
+    ASSERT_EQ(shell::encode_settings(vardek::settings, out, sizeof out), 201u);
     EXPECT_EQ(std::vector<std::uint8_t>(out, out + 201), default_file());
     // The hand-made layout of the tests agrees with the bytes above.
     EXPECT_EQ(image_of(defaults_state()), default_file());
@@ -140,7 +140,7 @@ TEST_P(SettingsRead, TakenOrMissing) {
     GetParam().change(s);
     dir.write_rem(image_of(s));
     vardek::defaults();
-    shell::rem(vardek::einstellungen);
+    shell::rem(vardek::settings);
     EXPECT_TRUE(same_bits(GetParam().taken ? s : defaults_state(), capture()));
 }
 
@@ -154,7 +154,7 @@ TEST_F(Settings, FifteenByteFile) {
     for (std::uint8_t b : {1, 2, 3, 4, 5}) file.push_back(b);
     dir.write_rem(file);
     vardek::defaults();
-    shell::rem(vardek::einstellungen);
+    shell::rem(vardek::settings);
 
     State want = defaults_state();
     want.Ub = 12.5;

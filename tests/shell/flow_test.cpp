@@ -23,11 +23,10 @@ std::uint8_t flag;
 
 const shell::SettingsField FIELDS[] = {shell::real_field(&value), shell::flag_field(&flag)};
 
-const shell::IntroRow INTRO[] = {
-    {{{shell::LIGHTGREEN, " ACHTUNG:"}}},
-    {{{shell::BLACK, " Die "}, {shell::YELLOW, "gelb"}, {shell::BLACK, " ist gelb."}}},
-    {},
-    {{{shell::BLACK, " Pfeile %c und %c", 24, 25}}},
+const shell::Piece INTRO[] = {
+    {1, 5, " ACHTUNG:", shell::LIGHTGREEN},
+    {1, 6, " Die "}, {6, 6, "gelb", shell::YELLOW}, {10, 6, " ist gelb."},
+    {1, 8, " Pfeile %c und %c", shell::BLACK, 24, 25},
 };
 
 const shell::KeyRow KEYS[] = {
@@ -37,13 +36,13 @@ const shell::KeyRow KEYS[] = {
 };
 
 const shell::Program PROBE{
-    "Probe-Berechnung (grob)", 16, INTRO, 4, "probe - eine Probe", "Version vom 24.12.2026",
+    "Probe-Berechnung (grob)", 16, INTRO, "probe - eine Probe", "Version vom 24.12.2026",
     [] {
         ++calls.defaults;
         value = 10;
         flag = 1;
     },
-    {"probe", FIELDS, 2, nullptr},
+    {"probe", FIELDS, nullptr},
     [] {
         ++calls.drawing;
         window(1, 1, 80, 1);
@@ -62,7 +61,7 @@ const shell::Program PROBE{
         clrscr();
         cprintf("%2.1Lf", value);
     },
-    KEYS, 3};
+    KEYS};
 
 class Flow : public ::testing::Test {
 protected:
@@ -84,9 +83,10 @@ protected:
 };
 
 TEST_F(Flow, IntroScreenTitleBoxAndInstructionArea) {
-    ConsoleFixture fixture(host);
-    shell::intro_screen(PROBE);
-    const shell::Screen& s = screen();
+    shell::Screen s;
+    host.before_key = [&](std::size_t) { s = screen(); };
+    host.plain(shell::ESC);
+    run();
     EXPECT_EQ(row_text(s, 1), " " + std::string(78, '*') + " ");
     EXPECT_EQ(row_text(s, 2), " *             Probe-Berechnung (grob)" + std::string(40, ' ') + "* ");
     EXPECT_EQ(row_text(s, 3), row_text(s, 1));

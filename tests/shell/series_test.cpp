@@ -16,7 +16,7 @@ protected:
     long double ir1 = 0, ir2 = 0, ire = 0, irc = 0, irp = 5;
     long double h1 = 0, h2 = 0, he = 0, hc = 0;
     const shell::SeriesResistor resistors[4] = {{&ir1, &h1}, {&ir2, &h2}, {&ire, &he}, {&irc, &hc}};
-    const shell::SeriesSet set{&reihe, resistors, 4};
+    const shell::SeriesSet set{&reihe, resistors};
     ScriptHost host;
     ConsoleFixture fixture{host};
 

@@ -30,7 +30,7 @@ namespace {
 
 long double volts;
 const shell::SettingsField FIELDS[] = {shell::real_field(&volts)};
-const shell::SettingsLayout LAYOUT{"probe", FIELDS, 1, nullptr};
+const shell::SettingsLayout LAYOUT{"probe", FIELDS, nullptr};
 constexpr long double DEFAULT = 5, SAVED = 9;
 constexpr uid_t NOBODY = 65534;
 

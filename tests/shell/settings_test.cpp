@@ -33,7 +33,7 @@ bool index_ok = true;
 const shell::SettingsField FIELDS[] = {
     shell::real_field(&volts), shell::real_field(&index_), shell::flag_field(&mode),
     shell::flag_field(&series)};
-const shell::SettingsLayout LAYOUT{"probe", FIELDS, 4, [] { return index_ok; }};
+const shell::SettingsLayout LAYOUT{"probe", FIELDS, [] { return index_ok; }};
 
 void defaults() {
     volts = 5;

@@ -1,0 +1,16 @@
+#include "shell/piece.h"
+
+#include "shell/console.h"
+
+namespace shell {
+
+void paint(std::span<const Piece> pieces) {
+    window(1, 1, COLS, ROWS);
+    for (const Piece& p : pieces) {
+        gotoxy(p.x, p.y);
+        textcolor(p.colour);
+        cprintf(p.text, p.arg1, p.arg2);
+    }
+}
+
+}  // namespace shell
