@@ -121,16 +121,13 @@ void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string&
     for (const bench::ScriptRun& run : runs) {
         const KeyStats s = stats(run.keys);
         if (depth == 16 && name == "vardek" && run.name == "b60")
-            std::printf("- target bytes/key <= %g on b60: %.1f, %s
-", limits::B60_BYTES_PER_KEY, s.mean,
+            std::printf("- target bytes/key <= %g on b60: %.1f, %s\n", limits::B60_BYTES_PER_KEY, s.mean,
                         mark(s.mean <= limits::B60_BYTES_PER_KEY));
         if (depth == 16)
-            std::printf("- target bytes/key <= %g on %s: %.1f, %s
-", limits::BYTES_PER_KEY, run.name.c_str(),
+            std::printf("- target bytes/key <= %g on %s: %.1f, %s\n", limits::BYTES_PER_KEY, run.name.c_str(),
                         s.mean, mark(s.mean <= limits::BYTES_PER_KEY));
         if (depth == 256)
-            std::printf("- target bytes/key <= %g at 256 colours on %s: %.1f, %s
-", limits::BYTES_PER_KEY_256,
+            std::printf("- target bytes/key <= %g at 256 colours on %s: %.1f, %s\n", limits::BYTES_PER_KEY_256,
                         run.name.c_str(), s.mean, mark(s.mean <= limits::BYTES_PER_KEY_256));
         std::printf("- target one write per key on %s: at most %d, %s\n", run.name.c_str(), s.writes_max,
                     mark(s.writes_max <= limits::WRITES_PER_KEY));
