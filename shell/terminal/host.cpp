@@ -68,8 +68,9 @@ bool TerminalHost::read_key(Key& key) {
             suspend();
             continue;
         }
-        // A burst of keys is taken in full before the screen is sent.
-        if (!input_waiting()) flush();
+        // A burst of keys is taken in full before the screen is sent. A read
+        // that did not fill its buffer took all there was: no need to ask.
+        if (!unread_ || !input_waiting()) flush();
         wait(decoder_.wait_ms(now_ms()), true);
     }
 }
@@ -166,8 +167,12 @@ void TerminalHost::wait(int timeout_ms, bool for_input) {
 void TerminalHost::read_input() {
     std::uint8_t bytes[512];
     const std::size_t room = decoder_.space() < sizeof bytes ? decoder_.space() : sizeof bytes;
-    if (room == 0) return;
+    if (room == 0) {
+        unread_ = true;
+        return;
+    }
     const ssize_t n = read(IN, bytes, room);
+    unread_ = n > 0 && static_cast<std::size_t>(n) == room;
     if (n > 0) {
         decoder_.feed(bytes, static_cast<std::size_t>(n), now_ms());
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {

@@ -38,6 +38,7 @@ private:
     bool hung_up_ = false;  // writes must not block: the terminal may be gone
     bool gone_ = false;     // it is: nothing more is written
     bool small_ = false;
+    bool unread_ = false;  // the last read filled its buffer: more may wait
     char frame_[Renderer::FRAME_MAX];
 };
 
