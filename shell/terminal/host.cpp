@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdint>
 
 #include "shell/terminal/modes.h"
@@ -20,6 +21,12 @@ constexpr int IN = 0, OUT = 1;
 constexpr char TOO_SMALL[] =
     "\x1b[?2026h\x1b[0m\x1b[2J\x1b[H\x1b[?25l"
     "Das Fenster ist zu klein: bitte mindestens 80 x 25 Zeichen.\x1b[?2026l";
+// Asked with the first frame: does the terminal know synchronized output
+// (DECRQM 2026)? The device attributes asked behind it are answered by
+// every terminal, after the first answer where there is one: when they come
+// alone, the terminal knows nothing of the mode.
+constexpr char ASK_SYNC[] = "\x1b[?2026$p\x1b[c";
+constexpr int SYNC_MODE = 2026;
 // Where the screen cannot be drawn at the end: only the terminal restored.
 constexpr char PLAIN_LEAVE[] = "\x1b[0m\x1b[?25h\r\n";
 
@@ -65,7 +72,8 @@ bool TerminalHost::read_key(Key& key) {
                 quit_ = true;
                 return false;
             }
-            suspend();
+            if (event.type == KeyEvent::SUSPEND) suspend();
+            else answered(event);
             continue;
         }
         // A burst of keys is taken in full before the screen is sent. A read
@@ -124,7 +132,25 @@ void TerminalHost::check_size() {
 
 void TerminalHost::flush() {
     if (small_ || gone_) return;
-    send(frame_, renderer_.frame(screen(), frame_, sizeof frame_));
+    std::size_t n = 0;
+    if (!asked_) {
+        n = sizeof ASK_SYNC - 1;
+        std::memcpy(frame_, ASK_SYNC, n);
+        asked_ = true;
+    }
+    n += renderer_.frame(screen(), frame_ + n, sizeof frame_ - n);
+    send(frame_, n);
+}
+
+// Frames stay wrapped until the terminal has told; an unrecognised mode, one
+// reset for good, or no mode answer before the attributes: no wrapping.
+// Permanently set, the terminal shows every frame whole anyway.
+void TerminalHost::answered(const KeyEvent& answer) {
+    if (sync_told_) return;
+    if (answer.type == KeyEvent::MODE_REPORT && answer.mode != SYNC_MODE) return;
+    sync_told_ = true;
+    const bool has = answer.type == KeyEvent::MODE_REPORT && (answer.setting == 1 || answer.setting == 2);
+    renderer_.synchronize(has);
 }
 
 void TerminalHost::send(const char* bytes, std::size_t n) {

@@ -27,6 +27,7 @@ private:
     void resume();
     void check_size();
     void flush();
+    void answered(const KeyEvent& answer);
     void send(const char* bytes, std::size_t n);
     void wait(int timeout_ms, bool for_input);
     void read_input();
@@ -39,6 +40,8 @@ private:
     bool gone_ = false;     // it is: nothing more is written
     bool small_ = false;
     bool unread_ = false;  // the last read filled its buffer: more may wait
+    bool asked_ = false;      // whether the terminal has synchronized output
+    bool sync_told_ = false;  // it has said so, or said nothing of it
     char frame_[Renderer::FRAME_MAX];
 };
 
