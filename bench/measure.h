@@ -21,8 +21,14 @@ struct Frame {
     Cost cheapest;
 };
 
+// What the terminal answers when the program asks whether it has
+// synchronized output (DECRQM 2026, then the device attributes).
+enum class Answer { HAS_SYNC, ATTRIBUTES_ONLY, NONE };
+const char* answer_bytes(Answer a);
+
 struct ScriptRun {
     std::string name;
+    std::vector<std::string> bursts;  // everything sent: first, Space, each key, ESC
     Frame first, space, exit;
     std::vector<Frame> keys;
     std::vector<std::string> problems;  // screens the bytes did not produce, lost writes
@@ -42,10 +48,15 @@ struct Instructions {
     unsigned long long with_keys = 0, without = 0;
 };
 
-ScriptRun play(const Script& script, const std::string& program, const std::string& counter);
+ScriptRun play(const Script& script, const std::string& program, const std::string& counter,
+               Answer answer = Answer::HAS_SYNC);
 // launcher: bench_launch, through which the peak memory is measured.
 Timing time_program(const std::string& program, int runs, const std::string& launcher,
                     const std::vector<Step>& steps);
+// The peak memory, in KiB, of argv run through the launcher with the Space
+// and steps typed; 0 when it could not be measured.
+long peak_kib(const std::string& launcher, const std::vector<std::string>& argv, const std::string& dir,
+              const std::vector<Step>& steps);
 // Empty when valgrind cannot be run.
 std::vector<Instructions> count_instructions(const std::vector<Script>& scripts,
                                              const std::string& program,

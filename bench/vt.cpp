@@ -255,7 +255,8 @@ void Vt::csi(char final) {
             return;
         }
         other_sequence();
-        put_unknown("CSI ? ...");
+        // DECRQM, the question whether a mode is known, is no drawing.
+        if (final != 'p' || params_.empty() || params_.back() != '$') put_unknown("CSI ? ...");
         return;
     }
     if (private_) {
