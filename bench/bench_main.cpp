@@ -6,7 +6,11 @@
 //     D: the colour depth the program is started for, 16 (default), 256 or 24
 //   bench_NAME --program PATH --callgrind [--valgrind PATH]
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +19,8 @@
 #include "bench/limits.h"
 #include "bench/measure.h"
 #include "bench/pty.h"
+#include "bench/snapshots.h"
+#include "bench/syscalls.h"
 #include "shell/program.h"
 
 namespace {
@@ -149,6 +155,16 @@ void print_keys(const std::vector<bench::ScriptRun>& runs, const std::vector<ben
     }
 }
 
+// The first and third quartile: how far the pairs scatter. The load of the
+// machine moves the median of one run within them, so two runs of a busy
+// machine agree within this spread, not within the median's confidence.
+std::pair<double, double> quartiles(std::vector<double> v) {
+    if (v.empty()) return {0, 0};
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return {v[(n - 1) / 4], v[(3 * (n - 1) + 3) / 4]};
+}
+
 void print_timing(const bench::Timing& t) {
     // Each start of the program is paired with a start of /bin/true right
     // after it, so a machine busy with other work shifts both alike.
@@ -156,28 +172,143 @@ void print_timing(const bench::Timing& t) {
     for (std::size_t k = 0; k < t.first_frame_ms.size() && k < t.true_ms.size(); ++k)
         diff.push_back(t.first_frame_ms[k] - t.true_ms[k]);
     const double first = median(t.first_frame_ms), truth = median(t.true_ms), d = median(diff);
+    const auto [d_lo, d_hi] = quartiles(diff);
     const auto least = [](const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); };
     const double esc = median(t.esc_ms);
     const double esc_max = t.esc_ms.empty() ? 0 : *std::max_element(t.esc_ms.begin(), t.esc_ms.end());
-    std::printf("\n| runs | spawn to first frame (median, least) | /bin/true spawned alike (median, least) | difference (median of pairs) | ESC to end (median, max) | peak RSS | /bin/true peak RSS |\n");
+    std::printf("\n| runs | spawn to first frame (median, least) | /bin/true spawned alike (median, least) | difference (median of pairs, quartiles) | ESC to end (median, max) | peak RSS | /bin/true peak RSS |\n");
     std::printf("|---:|---:|---:|---:|---:|---:|---:|\n");
-    std::printf("| %zu | %.2f ms, %.2f ms | %.2f ms, %.2f ms | %+.2f ms | %.1f ms, %.1f ms | %.2f MiB | %.2f MiB |\n\n",
-                t.first_frame_ms.size(), first, least(t.first_frame_ms), truth, least(t.true_ms), d, esc,
-                esc_max, t.peak_rss_kib / 1024.0, t.true_rss_kib / 1024.0);
-    std::printf("- target first frame within %g ms of /bin/true: %+.2f ms, %s\n", limits::FIRST_FRAME_OVER_TRUE_MS,
-                d, mark(d <= limits::FIRST_FRAME_OVER_TRUE_MS));
+    std::printf("| %zu | %.2f ms, %.2f ms | %.2f ms, %.2f ms | %+.2f ms (%+.2f ... %+.2f) | %.1f ms, %.1f ms | %.2f MiB | %.2f MiB |\n\n",
+                t.first_frame_ms.size(), first, least(t.first_frame_ms), truth, least(t.true_ms), d, d_lo, d_hi,
+                esc, esc_max, t.peak_rss_kib / 1024.0, t.true_rss_kib / 1024.0);
+    std::printf("- target first frame within %g ms of /bin/true: %+.2f ms (quartiles %+.2f ... %+.2f), %s\n",
+                limits::FIRST_FRAME_OVER_TRUE_MS, d, d_lo, d_hi, mark(d <= limits::FIRST_FRAME_OVER_TRUE_MS));
     std::printf("- target ESC to end <= %g ms: %.1f ms (max %.1f), %s\n", limits::ESC_TO_END_MS, esc, esc_max,
                 mark(esc_max <= limits::ESC_TO_END_MS));
     std::printf("- target peak RSS <= %g MiB: %.2f MiB, %s\n", limits::PEAK_RSS_MIB, t.peak_rss_kib / 1024.0,
                 mark(t.peak_rss_kib <= limits::PEAK_RSS_MIB * 1024));
 }
 
+std::size_t sum_bytes(const std::vector<Frame>& keys) {
+    std::size_t n = 0;
+    for (const Frame& f : keys) n += f.bytes;
+    return n;
+}
+
+int sum_writes(const std::vector<Frame>& keys) {
+    int n = 0;
+    for (const Frame& f : keys) n += f.writes;
+    return n;
+}
+
+// The frames the floor sends, one after the other: a 4-byte length, the bytes.
+void write_frames(const std::string& path, const std::vector<std::string>& bursts) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return;
+    for (const std::string& b : bursts) {
+        const std::uint32_t n = static_cast<std::uint32_t>(b.size());
+        std::fwrite(&n, sizeof n, 1, f);
+        std::fwrite(b.data(), 1, b.size(), f);
+    }
+    std::fclose(f);
+}
+
+long file_size(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : 0;
+}
+
+std::string calls_text(const bench::Syscalls& s) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", s.per_key);
+    std::string text = buf;
+    const char* sep = " (";
+    for (const auto& [name, n] : s.by_name) {
+        std::snprintf(buf, sizeof buf, "%s%s %.2f", sep, name.c_str(), n);
+        text += buf;
+        sep = ", ";
+    }
+    return s.by_name.empty() ? text : text + ")";
+}
+
+// The program and the floor on the first script: system calls per key and,
+// through the launcher, peak memory. The floor sends the bytes the program
+// sent in run.
+struct Floor {
+    bench::Syscalls calls, floor_calls;
+    long rss_kib = 0, floor_rss_kib = 0;
+};
+
+Floor against_floor(const bench::ScriptRun& run, const bench::Script& script, const std::string& program,
+                    const std::string& floor, const std::string& launcher, const std::string& strace) {
+    Floor f;
+    bench::Sandbox box(program);
+    const std::string fresh = box.rem();
+    const std::string with = box.dir() + "/frames", without = box.dir() + "/frames.none";
+    write_frames(with, run.bursts);
+    if (run.bursts.size() >= 3) write_frames(without, {run.bursts[0], run.bursts[1], run.bursts.back()});
+    f.calls = bench::count_syscalls({box.program()}, {box.program()}, box.dir(), fresh, script.steps, strace);
+    if (!floor.empty())
+        f.floor_calls = bench::count_syscalls({floor, with}, {floor, without}, box.dir(), "", script.steps, strace);
+    for (int r = 0; r < 3 && !launcher.empty(); ++r) {
+        unlink(fresh.c_str());
+        f.rss_kib = std::max(f.rss_kib, bench::peak_kib(launcher, {box.program()}, box.dir(), script.steps));
+        if (!floor.empty())
+            f.floor_rss_kib = std::max(f.floor_rss_kib, bench::peak_kib(launcher, {floor, with}, box.dir(), script.steps));
+    }
+    return f;
+}
+
+void print_floor(const Floor& f, const std::string& script, const std::string& program, const std::string& floor) {
+    std::printf("\nAgainst the floor (`bench_floor`: C, its own terminal layer, sending the same bytes; script %s):\n\n", script.c_str());
+    std::printf("| figure | program | floor |\n|---|---:|---:|\n");
+    if (f.calls.by_name.empty()) std::printf("| system calls per key | strace missing | |\n");
+    else std::printf("| system calls per key | %s | %s |\n", calls_text(f.calls).c_str(), calls_text(f.floor_calls).c_str());
+    std::printf("| peak RSS | %.2f MiB | %.2f MiB |\n", f.rss_kib / 1024.0, f.floor_rss_kib / 1024.0);
+    std::printf("| executable | %ld bytes | %ld bytes |\n", file_size(program), file_size(floor));
+    std::printf("\n- target peak RSS <= %g MiB: %.2f MiB, %s\n", limits::PEAK_RSS_NEAR_FLOOR_MIB, f.rss_kib / 1024.0,
+                mark(f.rss_kib <= limits::PEAK_RSS_NEAR_FLOOR_MIB * 1024));
+    std::printf("- target executable <= %ld bytes: %ld bytes, %s\n", limits::EXECUTABLE_BYTES, file_size(program),
+                mark(file_size(program) <= limits::EXECUTABLE_BYTES));
+}
+
+// What the terminal's answer does to the bytes: the 16 bytes of
+// synchronized output per key go where the terminal says it has none.
+void print_answers(const std::vector<bench::ScriptRun>& sync, const std::vector<bench::ScriptRun>& plain) {
+    std::printf("\nThe terminal's answer to the question for synchronized output (bytes/key mean, of them other):\n\n");
+    std::printf("| script | has it | answers the attributes only | floor: the answer's 16 or 0 |\n|---|---:|---:|---:|\n");
+    for (std::size_t k = 0; k < sync.size() && k < plain.size(); ++k) {
+        const double n = sync[k].keys.empty() ? 1 : static_cast<double>(sync[k].keys.size());
+        const KeyStats a = stats(sync[k].keys), b = stats(plain[k].keys);
+        std::printf("| %s | %.1f (%.1f) | %.1f (%.1f) | 16.0 / 0.0 |\n", sync[k].name.c_str(), a.mean,
+                    a.spent.other / n, b.mean, b.spent.other / n);
+    }
+    for (const bench::ScriptRun& run : plain)
+        for (const std::string& p : run.problems) std::printf("- problem (%s, attributes only): %s\n", run.name.c_str(), p.c_str());
+}
+
+// Figures that are the same on every run of the same commit: bytes, writes
+// and system calls. tests/bench compares them with bench/RESULTS.md.
+void print_figures(const std::vector<bench::ScriptRun>& sync, const std::vector<bench::ScriptRun>& plain,
+                   const Floor& f) {
+    const std::string name = shell::the_program().settings.name;
+    for (std::size_t k = 0; k < sync.size() && k < plain.size(); ++k) {
+        const bench::ScriptRun& r = sync[k];
+        std::printf("%s %s: %zu keys, %zu bytes in %d writes, %zu without sync; first %zu, Space %zu, ESC %zu%s\n",
+                    name.c_str(), r.name.c_str(), r.keys.size(), sum_bytes(r.keys), sum_writes(r.keys),
+                    sum_bytes(plain[k].keys), r.first.bytes, r.space.bytes, r.exit.bytes,
+                    r.problems.empty() && plain[k].problems.empty() ? "" : " (problems)");
+    }
+    std::printf("%s system calls per key: %s; floor %s\n", name.c_str(), calls_text(f.calls).c_str(),
+                calls_text(f.floor_calls).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string program, counter, launcher, valgrind = "/usr/bin/valgrind";
-    int runs = 21;
-    bool callgrind = false, keys = false;
+    std::string program, counter, launcher, floor, valgrind = "/usr/bin/valgrind", strace = "/usr/bin/strace";
+    int runs = 101;
+    bool callgrind = false, keys = false, figures = false;
     int depth = 16;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -187,11 +318,14 @@ int main(int argc, char** argv) {
         else if (a == "--launcher" && more) launcher = argv[++i];
         else if (a == "--runs" && more) runs = std::atoi(argv[++i]);
         else if (a == "--valgrind" && more) valgrind = argv[++i];
+        else if (a == "--floor" && more) floor = argv[++i];
+        else if (a == "--strace" && more) strace = argv[++i];
+        else if (a == "--figures") figures = true;
         else if (a == "--callgrind") callgrind = true;
         else if (a == "--keys") keys = true;
         else if (a == "--depth" && more) depth = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: %s --program PATH [--counter LIB] [--launcher PATH] [--runs N] [--keys] [--depth 16|256|24] [--callgrind [--valgrind PATH]]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s --program PATH [--counter LIB] [--launcher PATH] [--floor PATH] [--strace PATH] [--runs N] [--keys] [--figures] [--depth 16|256|24] [--callgrind [--valgrind PATH]]\n", argv[0]);
             return 2;
         }
     }
@@ -205,7 +339,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The runs happen in directories of their own.
-    for (std::string* path : {&counter, &launcher}) {
+    for (std::string* path : {&counter, &launcher, &floor}) {
         if (path->empty()) continue;
         char full[PATH_MAX];
         if (!realpath(path->c_str(), full)) {
@@ -235,12 +369,27 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The terminal's answer and the floor do not depend on the colour depth:
+    // measured at 16 colours only.
+    const bool full = depth == 16;
+    std::vector<bench::ScriptRun> played, plain;
+    for (const bench::Script& s : scripts) {
+        played.push_back(bench::play(s, program, counter));
+        if (full) plain.push_back(bench::play(s, program, counter, bench::Answer::ATTRIBUTES_ONLY));
+    }
+    if (figures) {
+        print_figures(played, plain, against_floor(played.front(), scripts.front(), program, floor, "", strace));
+        return 0;
+    }
     std::printf("### %s, %s\n\n", name.c_str(), depth == 24 ? "24-bit colour" : depth == 256 ? "256 colours" : "16 colours");
-    std::printf("Writes counted by %s.\n\n",
+    std::printf("Writes counted by %s; the terminal answers that it has synchronized output.\n\n",
                 counter.empty() ? "nobody (no counter given)" : "the preloaded write counter (write/writev to a terminal)");
-    std::vector<bench::ScriptRun> played;
-    for (const bench::Script& s : scripts) played.push_back(bench::play(s, program, counter));
     print_scripts(played, name, depth);
+    if (full) {
+        print_answers(played, plain);
+        print_floor(against_floor(played.front(), scripts.front(), program, floor, launcher, strace),
+                    scripts.front().name, program, floor);
+    }
     if (keys) print_keys(played, scripts);
     if (runs > 0) print_timing(bench::time_program(program, runs, launcher, scripts.front().steps));
     std::printf("\n");

@@ -23,6 +23,11 @@ constexpr double FIRST_FRAME_OVER_TRUE_MS = 1.0;
 constexpr double ESC_TO_END_MS = 30;
 // A small tool stays small: little above the megabyte any process takes.
 constexpr double PEAK_RSS_MIB = 2.4;
+// Measured beside a C program sending the same bytes: what the C++ side
+// adds over that floor stays about half a megabyte.
+constexpr double PEAK_RSS_NEAR_FLOOR_MIB = 1.6;
+// The runtime linked in earns its place: the programs stay a small download.
+constexpr long EXECUTABLE_BYTES = 150000;
 // A key's work, results and frame, stays far below the millisecond it may
 // take, on a slow machine too.
 constexpr double INSTRUCTIONS_PER_KEY = 120000;

@@ -15,16 +15,6 @@ namespace {
 
 using testing_support::Emulator;
 
-// A directory of the run's own with a copy of the program in it, so that
-// the settings file lands there and starts out missing.
-struct Sandbox : testing_support::ScratchDir {
-    explicit Sandbox(const std::string& program)
-        : ScratchDir(shell::the_program().settings.name, ASIDE, program) {}
-    std::string rem() const { return rem_file().string(); }
-    std::string dir() const { return path().string(); }
-    std::string program() const { return ScratchDir::program().string(); }
-};
-
 // The programs flush in well under a millisecond; a terminal that stays
 // silent this long after a key has all of that key's output.
 constexpr int QUIET_MS = 20;
@@ -80,7 +70,18 @@ private:
 
 }  // namespace
 
-ScriptRun play(const Script& script, const std::string& program, const std::string& counter) {
+Sandbox::Sandbox(const std::string& program)
+    : ScratchDir(shell::the_program().settings.name, ASIDE, program) {}
+
+const char* answer_bytes(Answer a) {
+    switch (a) {
+    case Answer::HAS_SYNC: return "\x1b[?2026;2$y\x1b[?62;22c";
+    case Answer::ATTRIBUTES_ONLY: return "\x1b[?62;22c";
+    default: return "";
+    }
+}
+
+ScriptRun play(const Script& script, const std::string& program, const std::string& counter, Answer answer) {
     ScriptRun run;
     run.name = script.name;
     const std::vector<shell::Screen> shots = snapshots(script.steps);
@@ -97,18 +98,28 @@ ScriptRun play(const Script& script, const std::string& program, const std::stri
     Sandbox box(program);
     Session s({box.program()}, box.dir(), counter);
     Player p(run, !counter.empty());
-    p.take(run.first, s.burst(5000, QUIET_MS), shots[0], "intro screen");
+    const auto kept = [&run](Burst b) {
+        run.bursts.push_back(b.bytes);
+        return b;
+    };
+    p.take(run.first, kept(s.burst(5000, QUIET_MS)), shots[0], "intro screen");
+    // The answer comes as the terminal's would, before any key.
+    if (*answer_bytes(answer)) {
+        s.send(answer_bytes(answer));
+        const Burst none = s.burst(QUIET_MS, QUIET_MS);
+        if (!none.bytes.empty()) run.problems.push_back("the terminal's answer drew something");
+    }
     s.send(" ");
-    p.take(run.space, s.burst(FIRST_MS, QUIET_MS), shots[1], "schematic screen");
+    p.take(run.space, kept(s.burst(FIRST_MS, QUIET_MS)), shots[1], "schematic screen");
     for (std::size_t k = 0; k < n; ++k) {
         s.send(script.steps[k].bytes);
-        p.take(run.keys[k], s.burst(FIRST_MS, QUIET_MS), shots[k + 2],
+        p.take(run.keys[k], kept(s.burst(FIRST_MS, QUIET_MS)), shots[k + 2],
                "key " + std::to_string(k + 1) + " (" + script.steps[k].name + ")");
     }
     s.send("\x1b");
     Burst rest;
     if (!s.finish(5000, rest)) run.problems.push_back("the program did not end on ESC");
-    p.take(run.exit, rest, shots[n + 2], "exit screen");
+    p.take(run.exit, kept(rest), shots[n + 2], "exit screen");
     run.unknown = p.vt().unknown();
     run.others = p.vt().others();
     return run;
@@ -123,14 +134,16 @@ long read_kib(const std::string& file) {
     return kib;
 }
 
-// The peak memory of program run through the launcher, steps typed after the
-// Space; 0 when it could not be measured.
-long peak_kib(const std::string& launcher, const std::string& program, const std::string& dir,
+}  // namespace
+
+long peak_kib(const std::string& launcher, const std::vector<std::string>& argv, const std::string& dir,
               const std::vector<Step>& steps) {
     const std::string report = dir + "/peak";
     unlink(report.c_str());
-    Session s({launcher, report, program}, dir, "");
-    if (program != "/bin/true") {
+    std::vector<std::string> command = {launcher, report};
+    command.insert(command.end(), argv.begin(), argv.end());
+    Session s(command, dir, "");
+    if (argv.front() != "/bin/true") {
         s.burst(5000, QUIET_MS);
         s.send(" ");
         s.burst(FIRST_MS, QUIET_MS);
@@ -143,8 +156,6 @@ long peak_kib(const std::string& launcher, const std::string& program, const std
     if (!s.finish(5000)) return 0;
     return read_kib(report);
 }
-
-}  // namespace
 
 Timing time_program(const std::string& program, int runs, const std::string& launcher,
                     const std::vector<Step>& steps) {
@@ -169,8 +180,8 @@ Timing time_program(const std::string& program, int runs, const std::string& lau
     }
     for (int r = 0; r < 3 && !launcher.empty(); ++r) {
         unlink(rem.c_str());
-        t.peak_rss_kib = std::max(t.peak_rss_kib, peak_kib(launcher, box.program(), box.dir(), steps));
-        t.true_rss_kib = std::max(t.true_rss_kib, peak_kib(launcher, "/bin/true", box.dir(), {}));
+        t.peak_rss_kib = std::max(t.peak_rss_kib, peak_kib(launcher, {box.program()}, box.dir(), steps));
+        t.true_rss_kib = std::max(t.true_rss_kib, peak_kib(launcher, {"/bin/true"}, box.dir(), {}));
     }
     return t;
 }

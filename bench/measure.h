@@ -10,10 +10,20 @@
 #include "bench/cheapest.h"
 #include "bench/script.h"
 #include "tests/support/emulator.h"
+#include "tests/support/scratch_dir.h"
 
 namespace bench {
 
 using testing_support::Spent;
+
+// A directory of the run's own with a copy of the program in it, so that
+// the settings file lands there and starts out missing.
+struct Sandbox : testing_support::ScratchDir {
+    explicit Sandbox(const std::string& program);
+    std::string rem() const { return rem_file().string(); }
+    std::string dir() const { return path().string(); }
+    std::string program() const { return ScratchDir::program().string(); }
+};
 
 struct Frame {
     std::size_t bytes = 0;
@@ -23,8 +33,14 @@ struct Frame {
     Cost cheapest;
 };
 
+// What the terminal answers when the program asks whether it has
+// synchronized output (DECRQM 2026, then the device attributes).
+enum class Answer { HAS_SYNC, ATTRIBUTES_ONLY, NONE };
+const char* answer_bytes(Answer a);
+
 struct ScriptRun {
     std::string name;
+    std::vector<std::string> bursts;  // everything sent: first, Space, each key, ESC
     Frame first, space, exit;
     std::vector<Frame> keys;
     std::vector<std::string> problems;  // screens the bytes did not produce, lost writes
@@ -44,10 +60,15 @@ struct Instructions {
     unsigned long long with_keys = 0, without = 0;
 };
 
-ScriptRun play(const Script& script, const std::string& program, const std::string& counter);
+ScriptRun play(const Script& script, const std::string& program, const std::string& counter,
+               Answer answer = Answer::HAS_SYNC);
 // launcher: bench_launch, through which the peak memory is measured.
 Timing time_program(const std::string& program, int runs, const std::string& launcher,
                     const std::vector<Step>& steps);
+// The peak memory, in KiB, of argv run through the launcher with the Space
+// and steps typed; 0 when it could not be measured.
+long peak_kib(const std::string& launcher, const std::vector<std::string>& argv, const std::string& dir,
+              const std::vector<Step>& steps);
 // Empty when valgrind cannot be run.
 std::vector<Instructions> count_instructions(const std::vector<Script>& scripts,
                                              const std::string& program,

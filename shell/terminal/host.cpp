@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdint>
 
 #include "shell/keys.h"
@@ -22,6 +23,12 @@ constexpr int IN = 0, OUT = 1;
 
 constexpr char TOO_SMALL_BEGIN[] = "\x1b[?2026h\x1b[0m\x1b[2J\x1b[H\x1b[?25lDas Fenster ist zu klein: ";
 constexpr char TOO_SMALL_END[] = " Zeichen.\r\nBitte mindestens 80 x 25 Zeichen.\x1b[?2026l";
+// Asked with the first frame: does the terminal know synchronized output
+// (DECRQM 2026)? The device attributes asked behind it are answered by
+// every terminal, after the first answer where there is one: when they come
+// alone, the terminal knows nothing of the mode.
+constexpr char ASK_SYNC[] = "\x1b[?2026$p\x1b[c";
+constexpr int SYNC_MODE = 2026;
 
 std::uint64_t now_ms() {
     timespec ts{};
@@ -69,11 +76,13 @@ bool TerminalHost::read_key(Key& key) {
                 quit_ = true;
                 return false;
             }
-            suspend();
+            if (event.type == KeyEvent::SUSPEND) suspend();
+            else answered(event);
             continue;
         }
-        // A burst of keys is taken in full before the screen is sent.
-        if (!input_waiting()) flush();
+        // A burst of keys is taken in full before the screen is sent. A read
+        // that did not fill its buffer took all there was: no need to ask.
+        if (!unread_ || !input_waiting()) flush();
         wait(decoder_.wait_ms(now_ms()), true);
     }
 }
@@ -153,7 +162,25 @@ void TerminalHost::alt_sends_esc(bool on) {
 
 void TerminalHost::flush() {
     if (small_ || gone_) return;
-    send(frame_, renderer_.frame(screen(), frame_, sizeof frame_));
+    std::size_t n = 0;
+    if (!asked_) {
+        n = sizeof ASK_SYNC - 1;
+        std::memcpy(frame_, ASK_SYNC, n);
+        asked_ = true;
+    }
+    n += renderer_.frame(screen(), frame_ + n, sizeof frame_ - n);
+    send(frame_, n);
+}
+
+// Frames stay wrapped until the terminal has told; an unrecognised mode, one
+// reset for good, or no mode answer before the attributes: no wrapping.
+// Permanently set, the terminal shows every frame whole anyway.
+void TerminalHost::answered(const KeyEvent& answer) {
+    if (sync_told_) return;
+    if (answer.type == KeyEvent::MODE_REPORT && answer.mode != SYNC_MODE) return;
+    sync_told_ = true;
+    const bool has = answer.type == KeyEvent::MODE_REPORT && (answer.setting == 1 || answer.setting == 2);
+    renderer_.synchronize(has);
 }
 
 void TerminalHost::send(const char* bytes, std::size_t n) {
@@ -196,8 +223,12 @@ void TerminalHost::wait(int timeout_ms, bool for_input) {
 void TerminalHost::read_input() {
     std::uint8_t bytes[512];
     const std::size_t room = decoder_.space() < sizeof bytes ? decoder_.space() : sizeof bytes;
-    if (room == 0) return;
+    if (room == 0) {
+        unread_ = true;
+        return;
+    }
     const ssize_t n = read(IN, bytes, room);
+    unread_ = n > 0 && static_cast<std::size_t>(n) == room;
     if (n > 0) {
         decoder_.feed(bytes, static_cast<std::size_t>(n), now_ms());
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {

@@ -30,6 +30,7 @@ private:
     void show_too_small(int cols, int rows);
     void alt_sends_esc(bool on);
     void flush();
+    void answered(const KeyEvent& answer);
     void send(const char* bytes, std::size_t n);
     void wait(int timeout_ms, bool for_input);
     void read_input();
@@ -42,6 +43,9 @@ private:
     bool gone_ = false;     // it is: nothing more is written
     bool small_ = false;
     bool alt_on_ = false;  // xterm's Alt modes are ours, the user's kept
+    bool unread_ = false;  // the last read filled its buffer: more may wait
+    bool asked_ = false;      // whether the terminal has synchronized output
+    bool sync_told_ = false;  // it has said so, or said nothing of it
     char frame_[Renderer::FRAME_MAX];
 };
 

@@ -200,6 +200,8 @@ struct Body {
     int param[2] = {-1, -1};  // the first two numbers; -1: not given
     int count = 0;            // numbers given, at most 2 counted
     bool plain = true;        // digits and ';' only: no private marker, no intermediates
+    Byte marker = 0;          // a private marker ('?', '>' ...) as the first byte
+    Byte intermediate = 0;    // the last of 0x20..0x2F before the final byte
 };
 
 void add_digit(Body& b, int index, Byte digit) {
@@ -233,8 +235,11 @@ Body scan_body(const Input& in, std::size_t start, bool csi) {
         }
         if (c >= '0' && c <= '9') add_digit(b, index, c);
         else if (c == ';') index = std::min(index + 1, 2);
-        else if (c >= 0x20 && c <= 0x3F) b.plain = false;
-        else return b.status = Body::FOREIGN, b;
+        else if (c >= 0x20 && c <= 0x3F) {
+            b.plain = false;
+            if (i == start && c >= 0x3C) b.marker = c;
+            if (c <= 0x2F) b.intermediate = c;
+        } else return b.status = Body::FOREIGN, b;
     }
 }
 
@@ -267,6 +272,25 @@ Decoded unfinished(const Body& b) {
     return d;
 }
 
+// ---- the terminal's answers ----------------------------------------------------
+
+bool mode_report(const Body& b) {
+    return b.marker == '?' && b.intermediate == '$' && b.final == 'y';
+}
+bool device_report(const Body& b) { return b.marker == '?' && b.intermediate == 0 && b.final == 'c'; }
+
+Decoded report(const Body& b) {
+    Decoded d;
+    d.used = b.end;
+    d.event.type = mode_report(b) ? KeyEvent::MODE_REPORT : KeyEvent::DEVICE_REPORT;
+    if (mode_report(b)) {
+        // A number left out counts as 0: no mode, not recognised.
+        d.event.mode = static_cast<std::uint16_t>(std::max(b.param[0], 0));
+        d.event.setting = static_cast<std::uint8_t>(std::clamp(b.param[1], 0, 255));
+    }
+    return d;
+}
+
 // ---- sequences ---------------------------------------------------------------
 
 // X10 mouse report: three raw bytes follow ESC [ M, whatever they are.
@@ -295,6 +319,8 @@ Result csi(const Input& in, std::size_t start, unsigned mods) {
     if (b.status == Body::MORE) return std::nullopt;
     if (b.status != Body::FINAL) return unfinished(b);
     if (b.final == 'M' && b.end == start + 1) return x10_mouse(in, b.end);
+    // An answer behind an ESC: the ESC was typed, a key of its own.
+    if (mode_report(b) || device_report(b)) return mods ? key(1, ESC) : report(b);
     return extended(b.end, csi_scan(b, mods));
 }
 

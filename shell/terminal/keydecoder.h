@@ -10,9 +10,14 @@
 
 namespace shell::term {
 
+// MODE_REPORT and DEVICE_REPORT are the terminal's answers to the host's
+// questions (DECRQM: CSI ? mode ; setting $ y, and DA1: CSI ? ... c); they
+// come among the keys but are none.
 struct KeyEvent {
-    enum Type : std::uint8_t { KEY, QUIT, SUSPEND } type = KEY;
+    enum Type : std::uint8_t { KEY, QUIT, SUSPEND, MODE_REPORT, DEVICE_REPORT } type = KEY;
     Key key;
+    std::uint16_t mode = 0;    // MODE_REPORT: the mode asked about
+    std::uint8_t setting = 0;  // MODE_REPORT: 0 unknown, 1 set, 2 reset, 3/4 for good
 };
 
 class KeyDecoder {

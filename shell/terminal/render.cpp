@@ -44,11 +44,12 @@ std::size_t Renderer::render(const Screen& back, char* out, std::size_t cap, boo
     return m;
 }
 
-// One frame in synchronized output; nothing at all when nothing changed.
+// One frame, in synchronized output where wanted; nothing at all when
+// nothing changed.
 // What does not fit is not sent: the terminal is then repainted next time.
 std::size_t Renderer::encode(Painter& painter, const Screen& back, char* buf, std::size_t cap, bool leaving) {
     Out out(buf, cap);
-    out.put(SYNC_BEGIN);
+    if (sync_) out.put(SYNC_BEGIN);
     const std::size_t empty = out.size();
     if (leaving) {
         painter.leave(out, back);
@@ -56,7 +57,7 @@ std::size_t Renderer::encode(Painter& painter, const Screen& back, char* buf, st
         painter.paint(out, back);
     }
     if (out.size() == empty) return 0;
-    out.put(SYNC_END);
+    if (sync_) out.put(SYNC_END);
     if (!out.overflow()) return out.size();
     painter.invalidate();
     return 0;

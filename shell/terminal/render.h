@@ -27,6 +27,8 @@ public:
     // is cleared in a colour of the screen (elsewhere that colour would
     // fill the rest too).
     void resize(int cols, int rows);
+    // Frames wrapped in synchronized output (the default) or not.
+    void synchronize(bool on) { sync_ = on; }
 
     // Every cell in 24-bit colour with both colours changed, plus motion.
     static constexpr std::size_t FRAME_MAX = 128 * 1024;
@@ -38,6 +40,7 @@ private:
     // What the terminal shows, and a copy to weigh a full repaint against
     // the diff. Fixed-size: nothing is allocated per frame.
     Painter live_, trial_;
+    bool sync_ = true;
 };
 
 }  // namespace shell::term

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <clocale>
 #include <cstring>
 
@@ -20,7 +21,36 @@ constexpr int IN = 0, OUT = 1, ERR = 2;
 constexpr char32_t NOT_A_TERMINAL[] =
     U"Das Programm braucht ein Terminal: Ein- und Ausgabe dürfen nicht umgeleitet sein.";
 
+// The locale's name as the environment gives it, the way setlocale picks it.
+const char* ctype_name() {
+    for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return v;
+    }
+    return "";
+}
+
+// "xx_YY.UTF-8@mod": the character set, letters and digits only, named utf8.
+bool names_utf8(const char* locale) {
+    const char* dot = std::strchr(locale, '.');
+    if (!dot) return false;
+    char set[8];
+    std::size_t n = 0;
+    for (const char* c = dot + 1; *c && *c != '@'; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) continue;
+        if (n == sizeof set - 1) return false;
+        set[n++] = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    }
+    set[n] = 0;
+    return std::strcmp(set, "utf8") == 0;
+}
+
+// A UTF-8 locale needs no locale data: the glyphs are encoded by hand.
+// Only another character set loads the locale (128 KiB and more of memory),
+// whose own characters are then written.
 bool utf8_locale() {
+    if (names_utf8(ctype_name())) return true;
+    std::setlocale(LC_CTYPE, "");
     const char* set = nl_langinfo(CODESET);
     return set && (std::strcmp(set, "UTF-8") == 0 || std::strcmp(set, "utf8") == 0);
 }
@@ -37,7 +67,6 @@ void complain(const char32_t* text, bool utf8) {
 }  // namespace
 
 int run_on_terminal(const Program& program) {
-    std::setlocale(LC_CTYPE, "");
     const bool utf8 = utf8_locale();
     // Checked before anything is drawn or read: no settings file is written.
     if (!isatty(IN) || !isatty(OUT)) {

@@ -37,7 +37,8 @@ bool valid_scan(int s) {
 }
 
 void check_event(const KeyEvent& e) {
-    check(e.type == KeyEvent::KEY || e.type == KeyEvent::QUIT || e.type == KeyEvent::SUSPEND, "event type");
+    check(e.type <= KeyEvent::DEVICE_REPORT, "event type");
+    if (e.type != KeyEvent::MODE_REPORT) check(e.mode == 0 && e.setting == 0, "mode and setting only in a mode report");
     if (e.type != KeyEvent::KEY) return;
     if (e.key.code == 0) {
         check(valid_scan(e.key.scan), "a key with code 0 carries a known scan code");
@@ -47,14 +48,16 @@ void check_event(const KeyEvent& e) {
     }
 }
 
-int pack(const KeyEvent& e) { return e.type << 16 | e.key.code << 8 | e.key.scan; }
+long long pack(const KeyEvent& e) {
+    return static_cast<long long>(e.mode) << 32 | e.setting << 24 | e.type << 16 | e.key.code << 8 | e.key.scan;
+}
 
 // Drives one decoder, checking it on every call.
 struct Driver {
     KeyDecoder d;
     std::uint64_t now = 0;
     std::size_t fed = 0;  // bytes accepted
-    std::vector<int> events;
+    std::vector<long long> events;
     std::vector<std::uint8_t> accepted;
 
     void feed(const std::uint8_t* bytes, std::size_t n) {

@@ -298,8 +298,10 @@ void Emulator::sgr() {
 void Emulator::private_mode(char final) {
     if (final != 'h' && final != 'l') {
         other_sequence();
-        // Saving and restoring modes (XTSAVE, XTRESTORE) changes no cell.
-        if (final != 's' && final != 'r') put_unknown("CSI ? ...");
+        // Saving and restoring modes (XTSAVE, XTRESTORE) and asking for one
+        // (DECRQM) change no cell.
+        const bool asks = final == 'p' && !params_.empty() && params_.back() == '$';
+        if (final != 's' && final != 'r' && !asks) put_unknown("CSI ? ...");
         return;
     }
     const bool set = final == 'h';

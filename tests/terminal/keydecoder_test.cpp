@@ -20,10 +20,13 @@ struct Ev {
     KeyEvent::Type type = KeyEvent::KEY;
     int code = 0;
     int scan = 0;
+    int mode = 0, setting = 0;  // of a mode report
     friend bool operator==(const Ev&, const Ev&) = default;
     friend std::ostream& operator<<(std::ostream& os, const Ev& e) {
         if (e.type == KeyEvent::QUIT) return os << "QUIT";
         if (e.type == KeyEvent::SUSPEND) return os << "SUSPEND";
+        if (e.type == KeyEvent::MODE_REPORT) return os << "MODE(" << e.mode << "," << e.setting << ")";
+        if (e.type == KeyEvent::DEVICE_REPORT) return os << "DEVICE";
         return os << "(" << e.code << "," << e.scan << ")";
     }
 };
@@ -35,6 +38,8 @@ const Ev SUSPEND{KeyEvent::SUSPEND, 0, 0};
 const Ev ESC = K(27);
 const Ev NON_ASCII = K(0xFF);
 const Ev UNKNOWN = X(shell::scan::UNKNOWN);
+Ev MODE(int mode, int setting) { return Ev{KeyEvent::MODE_REPORT, 0, 0, mode, setting}; }
+const Ev DEVICE{KeyEvent::DEVICE_REPORT, 0, 0};
 
 using Events = std::vector<Ev>;
 
@@ -55,7 +60,7 @@ public:
         KeyEvent e;
         while (d.next(e, at)) {
             if (e.type == KeyEvent::KEY) out.push_back(Ev{e.type, e.key.code, e.key.scan});
-            else out.push_back(Ev{e.type, 0, 0});
+            else out.push_back(Ev{e.type, 0, 0, e.mode, e.setting});
         }
         return out;
     }
@@ -209,7 +214,6 @@ const std::vector<Case>& cases() {
         {"keypad_5", "\x1b[E", {UNKNOWN}},
         {"tilde_without_number", "\x1b[~", {UNKNOWN}},
         {"paste_start", "\x1b[200~", {UNKNOWN}},
-        {"device_attributes", "\x1b[?1;2c", {UNKNOWN}},
         {"focus_in", "\x1b[I", {UNKNOWN}},
         {"intermediate", "\x1b[1 q", {UNKNOWN}},
         {"colon_parameters", "\x1b[1:5A", {UNKNOWN}},
@@ -249,6 +253,22 @@ const std::vector<Case>& cases() {
         {"alt_csi_incomplete", "\x1b\x1b[1;", {UNKNOWN}, true},
         {"mouse_x10_incomplete", "\x1b[M!", {UNKNOWN}, true},
         {"linux_fkey_incomplete", "\x1b[[", {UNKNOWN}, true},
+
+        // the terminal's answers: DECRQM for synchronized output, DA1
+        {"sync_mode_reset", "\x1b[?2026;2$y", {MODE(2026, 2)}},
+        {"sync_mode_set", "\x1b[?2026;1$y", {MODE(2026, 1)}},
+        {"sync_mode_not_recognised", "\x1b[?2026;0$y", {MODE(2026, 0)}},
+        {"sync_mode_for_good", "\x1b[?2026;4$y", {MODE(2026, 4)}},
+        {"mode_report_numbers_left_out", "\x1b[?;$y", {MODE(0, 0)}},
+        {"mode_report_number_too_big", "\x1b[?2026;99999$y", {MODE(2026, 255)}},
+        {"device_attributes", "\x1b[?62;22c", {DEVICE}},
+        {"device_attributes_vt100", "\x1b[?1;2c", {DEVICE}},
+        {"answers_between_keys", "b\x1b[?2026;2$yb\x1b[?6cb", {K('b'), MODE(2026, 2), K('b'), DEVICE, K('b')}},
+        {"esc_typed_before_an_answer", "\x1b\x1b[?2026;2$y", {ESC, MODE(2026, 2)}},
+        {"esc_typed_before_device_answer", "\x1b\x1b[?1;2c", {ESC, DEVICE}},
+        {"rxvt_shift_right_is_no_answer", "\x1b[c", {X(RIGHT)}},
+        {"ansi_mode_report_is_no_answer", "\x1b[4;2$y", {UNKNOWN}},
+        {"answer_cut_short", "\x1b[?2026;2$", {UNKNOWN}, true},
 
         // UTF-8
         {"umlaut", "\xc3\xa4", {NON_ASCII}},

@@ -190,26 +190,68 @@ tm_keys Escape
 expect_saved_exit
 tm_check 'tm_lacks_text "$SMALL"' "the notice stands after the end"
 
-# Handled in full and in order, the screen sent once the burst is read
-# (a frame per key would be 24 frames).
+# The program asks whether the terminal has synchronized output; tmux answers
+# only the device attributes asked behind, so no frame after the first is
+# wrapped. Answers typed as if from a terminal are no keys: the intro screen
+# stays, and on the schematic screen they change nothing.
+TM_CASE="the terminal's answers"
+rm -f "$name.rem" answers.out
+tm_shell
+tm_tmux pipe-pane -t "$(tm_target)" -o "cat >>'$TM_DIR/answers.out'"
+tm_line "./$name"
+tm_wait_text "$INTRO"
+tm_text $'\e[?2026;2$y\e[?1;2c'
+sleep 0.2
+tm_check 'tm_has_text "$INTRO"' "an answer taken for a key on the intro screen"
+tm_keys Space
+tm_wait_text "$SCHEMATIC"
+tm_screen >before
+tm_text $'\e[?2026;1$y\e[?62;22c\e[?2026;0$y'
+sleep 0.2
+tm_check 'tm_screen | cmp -s - before' "an answer changed the schematic screen"
+tm_keys "$KEY"
+tm_wait_text "$KEY_SHOWN"
+tm_keys Escape
+tm_wait_cells 12 1 '$'
+tm_tmux pipe-pane -t "$(tm_target)"
+tm_check '[ "$(grep -a -c -F $'"'"'\e[?2026$p\e[c'"'"' answers.out)" = 1 ]' "not asked once"
+tm_check '[ "$(grep -a -o -F $'"'"'\e[?2026h'"'"' answers.out | wc -l)" -le 1 ]' \
+    "frames wrapped in synchronized output, though tmux does not say it has it"
+
+# Bytes a pane has sent into FILE since pipe-pane began, once they stop growing.
+settled_size() {
+    local size
+    size=$(wc -c <"$1")
+    sleep 0.2
+    [ "$size" = "$(wc -c <"$1")" ] && echo "$size"
+}
+
+# Handled in full and in order, the screen sent once the burst is read: a
+# frame per key would send about as much as the same keys one by one.
 TM_CASE="a burst of keys"
 to_schematic
 tm_tmux pipe-pane -t "$(tm_target)" -o "cat >>'$TM_DIR/burst.out'"
 tm_keys e e c c c b b b b u 1 1 2 p p v v v v v v j j j
 tm_wait_text "Re= 0.4700 Kohm"
 tm_screen >burst
+tm_poll settled_size burst.out >/dev/null
+burst_bytes=$(settled_size burst.out)
 tm_tmux pipe-pane -t "$(tm_target)"
-frames=$(grep -a -o $'\e\\[?2026h' burst.out | wc -l)
-tm_check '[ "$frames" -le 8 ]' "$frames frames for a burst of 24 keys"
 tm_keys Escape
 tm_wait_exit
 to_schematic
+tm_tmux pipe-pane -t "$(tm_target)" -o "cat >>'$TM_DIR/single.out'"
 for k in e e c c c b b b b u 1 1 2 p p v v v v v v j j j; do
     tm_keys "$k"
     sleep 0.05
 done
 tm_wait_text "Re= 0.4700 Kohm"
 tm_poll eval 'tm_screen | cmp -s - burst' || tm_fail "a burst ends elsewhere than the same keys one by one"
+tm_poll settled_size single.out >/dev/null
+single_bytes=$(settled_size single.out)
+tm_tmux pipe-pane -t "$(tm_target)"
+tm_check '[ $((burst_bytes * 3)) -le "$single_bytes" ]' \
+    "a burst of 24 keys sent $burst_bytes bytes, the same keys one by one $single_bytes"
 tm_keys Escape
 tm_wait_exit
 
@@ -233,13 +275,15 @@ if mkdir -p loc && localedef -i de_DE -f ISO-8859-1 loc/de_DE.ISO-8859-1 2>/dev/
     tm_keys Space
     tm_wait_text "NFaus"
     tm_keys e
+    tm_wait_text "Re= 0.3900 Kohm"
+    # Up to the exit screen.
+    tm_poll settled_size latin1.out >/dev/null
+    cut=$(settled_size latin1.out)
     tm_keys Escape
     tm_wait_cells 12 1 '$'
     tm_tmux pipe-pane -t "$(tm_target)"
     tm_check 'grep -q $'"'"'Verst\xe4rkung'"'"' latin1.out' "no ISO-8859-1 a-umlaut written"
     tm_check '! grep -q $'"'"'\xe2\x94'"'"' latin1.out' "UTF-8 box lines written"
-    # Up to the last frame, the exit screen's.
-    cut=$(grep -a -b -o $'\e\\[?2026h' latin1.out | tail -1 | cut -d: -f1)
     head -c "$cut" latin1.out >latin1.cut && mv latin1.cut latin1.out
     iconv -f ISO-8859-1 -t UTF-8 latin1.out >latin1.utf8
     tm_run sh -c 'stty -opost; cat latin1.utf8; exec sleep 100000'
