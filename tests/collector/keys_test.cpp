@@ -8,7 +8,7 @@
 
 #include "shell/flow.h"
 #include "shell/keys.h"
-#include "tests/collector/fixture.h"
+#include "tests/collector/support.h"
 
 using namespace solmir_test;
 namespace scan = shell::scan;

@@ -8,7 +8,7 @@
 
 #include "shell/keys.h"
 #include "shell/screen.h"
-#include "tests/collector/fixture.h"
+#include "tests/collector/support.h"
 #include "tests/support/screen_text.h"
 
 using namespace solmir_test;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shell/settings.h"
-#include "tests/collector/fixture.h"
+#include "tests/collector/support.h"
 #include "tests/support/settings_bytes.h"
 
 using namespace solmir_test;

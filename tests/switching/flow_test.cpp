@@ -7,7 +7,7 @@
 #include "switching/tigrun.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
-#include "tests/switching/tigrun_fixture.h"
+#include "tests/switching/support.h"
 
 namespace {
 

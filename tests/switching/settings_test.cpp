@@ -13,7 +13,7 @@
 #include "switching/tigrun.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
-#include "tests/switching/tigrun_fixture.h"
+#include "tests/switching/support.h"
 
 namespace {
 

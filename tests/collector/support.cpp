@@ -1,4 +1,4 @@
-#include "tests/collector/fixture.h"
+#include "tests/collector/support.h"
 
 #include "shell/flow.h"
 #include "tests/support/screen_text.h"
