@@ -1,18 +1,15 @@
-// Shared pieces of the solmir tests: a fresh state and console, keys pressed
-// through the program's own key table, and value fields read back.
+// Helpers for the solmir tests: a fresh state, keys pressed through the
+// program's own key table, the value fields read back, and the fixtures.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
 
 #include "collector/solmir.h"
 #include "collector/state.h"
 #include "shell/console.h"
-#include "shell/field.h"
+#include "tests/collector/fields.h"
 #include "tests/support/keys.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/script_host.h"
 #include "tests/support/test_name.h"
 
@@ -29,25 +26,19 @@ using testing_support::key;
 void press(shell::Key k);
 void press(const std::string& plain_keys);
 
-// The trimmed text of a one-line field.
-std::string field_text(shell::Rect r);
+// The field's text on the screen, without the blanks at its end.
+std::string shown(Field f);
 
-// A console on a script, a fresh state, and a fresh temporary directory as
-// the current one, holding an executable "solmir" so "solmir.rem" lands there.
-class SolmirTest : public ::testing::Test {
+// A fresh console and a fresh state.
+class SolmirTest : public testing_support::ConsoleTest {
 protected:
-    testing_support::ScriptHost host;
-    std::filesystem::path dir;
+    void SetUp() override { fresh_state(); }
+};
 
-    void SetUp() override;
-    void TearDown() override;
-
-    std::filesystem::path rem_file() const { return dir / "solmir.rem"; }
-    void run_program();
-
-private:
-    std::optional<testing_support::ScratchDir> scratch_;
-    std::optional<testing_support::ConsoleFixture> console_;
+// Whole runs from a fresh state, in a scratch directory of their own.
+class SolmirRun : public testing_support::FlowTest {
+protected:
+    void SetUp() override { fresh_state(); }
 };
 
 }  // namespace solmir_test
