@@ -10,6 +10,7 @@
 #include "shell/terminal/glyphs.h"
 #include "shell/terminal/out.h"
 #include "tests/support/emulator.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -319,7 +320,32 @@ TEST(RenderGlyphs, LocaleStandInsKeepOneByteACell) {
 
 // Random changes, applied to a small terminal: afterwards it must show
 // exactly the console's screen, whatever the renderer chose.
-class RenderProperty : public ::testing::TestWithParam<std::tuple<ColourMode, bool, bool>> {
+struct Terminal {
+    const char* name;
+    ColourMode mode;
+    bool utf8, erase_fills;
+};
+
+std::ostream& operator<<(std::ostream& os, const Terminal& t) { return os << t.name; }
+
+// clang-format off
+const Terminal TERMINALS[] = {
+    {"16 colours, ASCII, blanks",         ColourMode::ANSI16,    false, false},
+    {"16 colours, ASCII, erasing",        ColourMode::ANSI16,    false, true},
+    {"16 colours, UTF-8, blanks",         ColourMode::ANSI16,    true,  false},
+    {"16 colours, UTF-8, erasing",        ColourMode::ANSI16,    true,  true},
+    {"256 colours, ASCII, blanks",        ColourMode::ANSI256,   false, false},
+    {"256 colours, ASCII, erasing",       ColourMode::ANSI256,   false, true},
+    {"256 colours, UTF-8, blanks",        ColourMode::ANSI256,   true,  false},
+    {"256 colours, UTF-8, erasing",       ColourMode::ANSI256,   true,  true},
+    {"24-bit colour, ASCII, blanks",      ColourMode::TRUECOLOR, false, false},
+    {"24-bit colour, ASCII, erasing",     ColourMode::TRUECOLOR, false, true},
+    {"24-bit colour, UTF-8, blanks",      ColourMode::TRUECOLOR, true,  false},
+    {"24-bit colour, UTF-8, erasing",     ColourMode::TRUECOLOR, true,  true},
+};
+// clang-format on
+
+class RenderProperty : public ::testing::TestWithParam<Terminal> {
 protected:
     std::mt19937 rng{12345};
 
@@ -387,7 +413,7 @@ protected:
 };
 
 TEST_P(RenderProperty, TerminalShowsTheScreenAfterEveryFrame) {
-    const auto [mode, utf8, erase_fills] = GetParam();
+    const auto [name, mode, utf8, erase_fills] = GetParam();
     for (int run = 0; run < 40; ++run) {
         // Now and then a terminal larger than the screen.
         const bool larger = run % 4 == 3;
@@ -413,10 +439,7 @@ TEST_P(RenderProperty, TerminalShowsTheScreenAfterEveryFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RenderProperty,
-                         ::testing::Combine(::testing::Values(ColourMode::ANSI16, ColourMode::ANSI256,
-                                                              ColourMode::TRUECOLOR),
-                                            ::testing::Bool(), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Modes, RenderProperty, ::testing::ValuesIn(TERMINALS), testing_support::CaseName());
 
 TEST(RenderBudget, FullRepaintOfTheWorstScreenFits) {
     Renderer r(ColourMode::TRUECOLOR, true);
