@@ -104,7 +104,7 @@ class SolmirFields : public SolmirTest {};
 TEST_F(SolmirFields, EachFieldInItsColourOnTheDrawingBackground) {
     solmir::drawing();
     solmir::Anzeige();
-    for (int f = LABEL; f <= OUT; ++f) {
+    for (int f = 0; f < FIELD_COUNT; ++f) {
         const testing_support::FieldSpec& p = FIELDS[f];
         // The cells of the text; the cleared rest keeps the colour before.
         const int width = testing_support::cells_of(shown(Field(f)));

@@ -1,12 +1,12 @@
-// vardek's value fields, in the order Anzeige writes them.
+// vardek's value fields, in screen order: top to bottom, left to right.
 #pragma once
 #include "tests/support/fields.h"
 
 namespace vardek_test {
 
 enum Field {
-    LABEL, UB, UC, RC, RE, RP, IC, VER, GAIN, LIMIT, UE, UBE, UBASIS, IBASIS,
-    R1, R2, IQ, IMP, AUS, FIELD_COUNT
+    UB, GAIN, LIMIT, R1, IMP, RC, AUS, UC, IC, IQ, IBASIS, UBASIS, VER, UE, UBE,
+    RE, R2, RP, LABEL, FIELD_COUNT
 };
 extern const testing_support::FieldSpec FIELDS[FIELD_COUNT];
 

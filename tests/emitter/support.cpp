@@ -62,10 +62,9 @@ void schematic_with(const Keys& keys) {
 }
 
 const char* const DEFAULT_FIELDS[FIELD_COUNT] = {
-    "E12",          "5.0 V",         "½Ub=2.50 V",    "4.7000 Kohm",  "0.3300 Kohm",
-    "0.000 Kohm",   "0.532 mA",      "400",           "14.2",         "",
-    "0.176 V",      "0.60 V",        "0.776 V",       "1.330 µA",     "100.0000 Kohm",
-    "18.3581 Kohm", "42.245 µA",     "13.9 Kohm",     "==> Rc",
+    "5.0 V", "14.2", "", "100.0000 Kohm", "13.9 Kohm", "4.7000 Kohm", "==> Rc", "½Ub=2.50 V",
+    "0.532 mA", "42.245 µA", "1.330 µA", "0.776 V", "400", "0.176 V", "0.60 V", "0.3300 Kohm",
+    "18.3581 Kohm", "0.000 Kohm", "E12",
 };
 
 ::testing::AssertionResult field_shows(const shell::Screen& s, Field f, const std::string& text) {

@@ -15,6 +15,7 @@ inline std::string test_name(const char* name) {
     while (n.size() > 1 && n.back() == '_') n.pop_back();
     return n;
 }
+inline std::string test_name(const std::string& name) { return test_name(name.c_str()); }
 
 // For INSTANTIATE_TEST_SUITE_P: names each case after its `name` member.
 struct CaseName {

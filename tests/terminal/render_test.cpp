@@ -320,30 +320,31 @@ TEST(RenderGlyphs, LocaleStandInsKeepOneByteACell) {
 
 // Random changes, applied to a small terminal: afterwards it must show
 // exactly the console's screen, whatever the renderer chose.
+// A terminal the renderer can meet: its colour depth, whether it takes
+// UTF-8, and whether erasing fills in the current background.
 struct Terminal {
-    const char* name;
+    std::string name;
     ColourMode mode;
     bool utf8, erase_fills;
 };
 
 std::ostream& operator<<(std::ostream& os, const Terminal& t) { return os << t.name; }
 
-// clang-format off
-const Terminal TERMINALS[] = {
-    {"16 colours, ASCII, blanks",         ColourMode::ANSI16,    false, false},
-    {"16 colours, ASCII, erasing",        ColourMode::ANSI16,    false, true},
-    {"16 colours, UTF-8, blanks",         ColourMode::ANSI16,    true,  false},
-    {"16 colours, UTF-8, erasing",        ColourMode::ANSI16,    true,  true},
-    {"256 colours, ASCII, blanks",        ColourMode::ANSI256,   false, false},
-    {"256 colours, ASCII, erasing",       ColourMode::ANSI256,   false, true},
-    {"256 colours, UTF-8, blanks",        ColourMode::ANSI256,   true,  false},
-    {"256 colours, UTF-8, erasing",       ColourMode::ANSI256,   true,  true},
-    {"24-bit colour, ASCII, blanks",      ColourMode::TRUECOLOR, false, false},
-    {"24-bit colour, ASCII, erasing",     ColourMode::TRUECOLOR, false, true},
-    {"24-bit colour, UTF-8, blanks",      ColourMode::TRUECOLOR, true,  false},
-    {"24-bit colour, UTF-8, erasing",     ColourMode::TRUECOLOR, true,  true},
-};
-// clang-format on
+std::vector<Terminal> terminals() {
+    const std::pair<ColourMode, const char*> depths[] = {
+        {ColourMode::ANSI16, "16 colours"},
+        {ColourMode::ANSI256, "256 colours"},
+        {ColourMode::TRUECOLOR, "24-bit colour"},
+    };
+    std::vector<Terminal> out;
+    for (const auto& [mode, depth] : depths)
+        for (bool utf8 : {false, true})
+            for (bool erase : {false, true})
+                out.push_back({std::string(depth) + (utf8 ? ", UTF-8" : ", ASCII") +
+                                   (erase ? ", erasing" : ", blanks"),
+                               mode, utf8, erase});
+    return out;
+}
 
 class RenderProperty : public ::testing::TestWithParam<Terminal> {
 protected:
@@ -439,7 +440,7 @@ TEST_P(RenderProperty, TerminalShowsTheScreenAfterEveryFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RenderProperty, ::testing::ValuesIn(TERMINALS), testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Modes, RenderProperty, ::testing::ValuesIn(terminals()), testing_support::CaseName());
 
 TEST(RenderBudget, FullRepaintOfTheWorstScreenFits) {
     Renderer r(ColourMode::TRUECOLOR, true);
