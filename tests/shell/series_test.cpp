@@ -85,12 +85,38 @@ TEST_F(SeriesSwitch, SameSeriesConvertsNothingButShowsTheLabel) {
     EXPECT_TRUE(colours_are(shell::screen(), 66, 25, 3, shell::BROWN, shell::BLACK));
 }
 
+TEST_F(SeriesSwitch, SameSeriesE12ConvertsNothingEither) {
+    reihe = 1;
+    ir1 = 3;
+    h1 = -7;
+    shell::reihe_umschalten(set, 1);
+    EXPECT_EQ(ir1, 3);
+    EXPECT_EQ(h1, -7);
+    EXPECT_EQ(cells_text(shell::screen(), 66, 25, 8), "E12     ");
+}
+
+TEST_F(SeriesSwitch, ASwitchShowsTheNewLabel) {
+    reihe = 1;
+    shell::reihe_umschalten(set, 2);
+    EXPECT_EQ(cells_text(shell::screen(), 66, 25, 8), "E24     ");
+    shell::reihe_umschalten(set, 1);
+    EXPECT_EQ(cells_text(shell::screen(), 66, 25, 8), "E12     ");
+    EXPECT_TRUE(colours_are(shell::screen(), 66, 25, 3, shell::BROWN, shell::BLACK));
+}
+
 TEST_F(SeriesSwitch, ScratchValuesKeepTheOldResistances) {
     reihe = 1;
     ir1 = 61, ir2 = 52, ire = 31, irc = 45;
     shell::reihe_umschalten(set, 2);
     EXPECT_EQ(h1, 100000);
     EXPECT_EQ(h2, 18000);
+    EXPECT_EQ(he, 330);
+    EXPECT_EQ(hc, 4700);
+    // Back to E12 they are read from E24: 240 kOhm and 1.1 Ohm are E24 only.
+    ir1 = 130, ir2 = 2;
+    shell::reihe_umschalten(set, 1);
+    EXPECT_EQ(h1, 240000);
+    EXPECT_EQ(h2, static_cast<long double>(1.1));
     EXPECT_EQ(he, 330);
     EXPECT_EQ(hc, 4700);
 }
