@@ -75,24 +75,16 @@ TEST_F(SeriesSwitch, RoundTripMovesAnE24OnlyValueOneStepUp) {
 }
 
 TEST_F(SeriesSwitch, SameSeriesConvertsNothingButShowsTheLabel) {
-    reihe = 2;
-    ir1 = 2;
-    h1 = -7;
-    shell::reihe_umschalten(set, 2);
-    EXPECT_EQ(ir1, 2);
-    EXPECT_EQ(h1, -7);
-    EXPECT_EQ(cells_text(shell::screen(), 66, 25, 8), "E24     ");
-    EXPECT_TRUE(colours_are(shell::screen(), 66, 25, 3, shell::BROWN, shell::BLACK));
-}
-
-TEST_F(SeriesSwitch, SameSeriesE12ConvertsNothingEither) {
-    reihe = 1;
-    ir1 = 3;
-    h1 = -7;
-    shell::reihe_umschalten(set, 1);
-    EXPECT_EQ(ir1, 3);
-    EXPECT_EQ(h1, -7);
-    EXPECT_EQ(cells_text(shell::screen(), 66, 25, 8), "E12     ");
+    for (std::uint8_t series : {1, 2}) {
+        reihe = series;
+        ir1 = 2;
+        h1 = -7;
+        shell::reihe_umschalten(set, series);
+        EXPECT_EQ(ir1, 2) << int(series);
+        EXPECT_EQ(h1, -7) << int(series);
+        EXPECT_EQ(cells_text(shell::screen(), 66, 25, 8), series == 1 ? "E12     " : "E24     ");
+        EXPECT_TRUE(colours_are(shell::screen(), 66, 25, 3, shell::BROWN, shell::BLACK));
+    }
 }
 
 TEST_F(SeriesSwitch, ASwitchShowsTheNewLabel) {
