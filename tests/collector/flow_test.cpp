@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "shell/keys.h"
 #include "shell/screen.h"
-#include "tests/collector/fixture.h"
+#include "tests/collector/support.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/settings_bytes.h"
 
 using namespace solmir_test;
 using namespace testing_support;
@@ -85,22 +84,15 @@ void expect_hot_keys_yellow(const shell::Screen& sc) {
     EXPECT_EQ(yellow_cells(sc), 14);
 }
 
-class SolmirFlow : public SolmirTest {
+class SolmirFlow : public SolmirRun {
 protected:
     // The screen as it stands when the key with this index is asked for.
-    // A hook the test set runs as well, before the screen is taken.
-    shell::Screen at_key(std::size_t index) {
-        host.before_key = [this, index, hook = host.before_key](std::size_t n) {
-            if (hook) hook(n);
-            if (n == index) seen_ = screen();
-        };
-        run_program();
-        return seen_;
+    const shell::Screen& screen_at(std::size_t index) {
+        run();
+        return at_key(index);
     }
-
-private:
-    shell::Screen seen_;
 };
+class SolmirDrawing : public SolmirTest {};
 
 // Rows of the instruction area, from row 4 on; the rest stays empty.
 const char* const INTRO[] = {
@@ -148,7 +140,7 @@ int intro_colour(int x, int y) {
 }
 
 TEST_F(SolmirFlow, IntroScreen) {
-    const shell::Screen sc = at_key(0);
+    const shell::Screen sc = screen_at(0);
     const std::string stars = " " + std::string(78, '*') + " ";
     EXPECT_EQ(row_text(sc, 1), stars);
     std::string title_row(80, ' ');
@@ -171,7 +163,7 @@ TEST_F(SolmirFlow, IntroScreen) {
     EXPECT_FALSE(sc.cursor_visible);
 }
 
-TEST_F(SolmirFlow, DrawingRowByRow) {
+TEST_F(SolmirDrawing, DrawingRowByRow) {
     s::drawing();
     const shell::Screen& sc = screen();
     for (int y = 1; y <= 25; ++y) EXPECT_EQ(row_text(sc, y), pad(DRAWING[y - 1])) << "row " << y;
@@ -185,7 +177,7 @@ TEST_F(SolmirFlow, DrawingRowByRow) {
         }
 }
 
-TEST_F(SolmirFlow, HotKeyLettersAreTheDrawingsOwn) {
+TEST_F(SolmirDrawing, HotKeyLettersAreTheDrawingsOwn) {
     s::drawing();
     shell::Screen plain = screen();
     s::gelb();
@@ -196,13 +188,13 @@ TEST_F(SolmirFlow, HotKeyLettersAreTheDrawingsOwn) {
 TEST_F(SolmirFlow, HotKeyLettersStayYellowThroughRedrawsAndSwitches) {
     host.type(" iwi1e2bbpjhvuWI");
     host.ext(scan::ALT_W).ext(scan::ALT_I).ext(scan::ALT_B, 50);
-    expect_hot_keys_yellow(at_key(16 + 52));
+    expect_hot_keys_yellow(screen_at(16 + 52));
 }
 
 // Every field after the first results pass, as the schematic shows them.
 TEST_F(SolmirFlow, SchematicAfterTheFirstPass) {
     host.type(" ");
-    const shell::Screen sc = at_key(1);
+    const shell::Screen sc = screen_at(1);
     EXPECT_EQ(row_text(sc, 1), pad(DRAWING[0]));
     // Each field one blank behind its label; R1 and R2 over the upper body
     // row of their resistor.
@@ -225,7 +217,7 @@ TEST_F(SolmirFlow, SchematicAfterTheFirstPass) {
 
 TEST_F(SolmirFlow, KeysChangeTheFields) {
     host.type(" 1i");
-    const shell::Screen sc = at_key(3);
+    const shell::Screen sc = screen_at(3);
     EXPECT_EQ(cells_text(sc, 3, 4, 13), "270.0000 Kohm");
     EXPECT_EQ(cells_text(sc, 3, 17, 13), "440.5263 Kohm");
     EXPECT_EQ(cells_text(sc, 57, 9, 8), "7.037 µA");
@@ -233,13 +225,14 @@ TEST_F(SolmirFlow, KeysChangeTheFields) {
     EXPECT_TRUE(colours_are(sc, 66, 25, 3, shell::BROWN, shell::LIGHTGRAY));
 }
 
+// The shell's flow tests check the exit screen itself; here the run reaches
+// it with solmir's own two lines.
 TEST_F(SolmirFlow, ExitScreen) {
     host.type(" b");
-    run_program();
-    const shell::Screen& sc = screen();
+    const shell::Screen sc = run();
     const std::string lead(12, ' ');
-    expect_exit_screen(sc, lead + "solmir - grobe Berechnung einer npn-Kollektorschaltung",
-                       lead + "Version vom 24.12.2026");
+    EXPECT_EQ(row_trimmed(sc, 9), lead + "solmir - grobe Berechnung einer npn-Kollektorschaltung");
+    EXPECT_EQ(row_trimmed(sc, 10), lead + "Version vom 24.12.2026");
     EXPECT_EQ(host.pauses.size(), 0u);  // the save went through
 }
 
@@ -273,7 +266,7 @@ const RedrawCase REDRAW_CASES[] = {
     {"u taken back", times(ext(scan::ALT_B), 30), key('u'), true},
 };
 
-class Redraw : public SolmirTest, public ::testing::WithParamInterface<RedrawCase> {};
+class Redraw : public SolmirRun, public ::testing::WithParamInterface<RedrawCase> {};
 
 // A marker poked into the supply voltage field survives only where nothing
 // is redrawn.
@@ -287,7 +280,7 @@ TEST_P(Redraw, OnlyHandledKeysRedraw) {
         if (n == marker_at) screen().at(48, 2).ch = U'X';
         if (n == marker_at + 1) looked = true, marker_left = screen().at(48, 2).ch == U'X';
     };
-    run_program();
+    run();
     ASSERT_TRUE(looked) << "the program ended before the next key";
     EXPECT_EQ(marker_left, !c.redraws);
 }
@@ -298,7 +291,7 @@ TEST_F(SolmirFlow, UTakenBackLeavesUbeAndRedraws) {
     host.before_key = [&](std::size_t n) {
         if (n == 31) ube_before = s::Ube;
     };
-    run_program();
+    run();
     EXPECT_NEAR(static_cast<double>(s::Ub), 2.0, 1e-9);  // Ue 1 V after the redraw
     EXPECT_EQ(s::Ube, (ube_before + 0.01) - 0.01);
 }
@@ -310,7 +303,7 @@ TEST_F(SolmirFlow, ZeroThenEscDoesNotEndTheProgram) {
     host.type(" ");
     host.ext(shell::ESC);
     host.type("v");
-    run_program();
+    run();
     EXPECT_EQ(s::Ver, 410);
 }
 
@@ -325,7 +318,7 @@ TEST_F(SolmirFlow, RestartKeepsUeIqAndScratchValues) {
         s::Iq = 1.5;
         s::h_ir1 = 4.4, s::h_ir2 = 5.5, s::h_ire = 6.6;
     };
-    run_program();
+    run();
     EXPECT_EQ(s::Ub, 5.0);
     EXPECT_EQ(s::Ue, 3.3);
     EXPECT_EQ(s::Iq, 1.5);
@@ -333,8 +326,7 @@ TEST_F(SolmirFlow, RestartKeepsUeIqAndScratchValues) {
     EXPECT_EQ(s::h_ir2, 5.5);
     EXPECT_EQ(s::h_ire, 6.6);
 
-    std::ifstream in(rem_file(), std::ios::binary);
-    std::vector<char> file((std::istreambuf_iterator<char>(in)), {});
+    const testing_support::Bytes file = dir.read_rem();
     ASSERT_EQ(file.size(), 192u);
     long double stored = 0;
     std::memcpy(&stored, file.data() + 10, 10);
@@ -352,11 +344,10 @@ TEST_F(SolmirFlow, RestartReadsTheFileAgain) {
         s::reihe = 2, s::ir1 = 121;  // 100 kOhm in E24
         std::uint8_t image[256];
         const std::size_t size = shell::encode_settings(s::settings, image, sizeof image);
-        std::ofstream(rem_file(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(image), static_cast<std::streamsize>(size));
+        dir.write_rem({image, image + size});
         fresh_state();
     };
-    const shell::Screen sc = at_key(2);
+    const shell::Screen sc = screen_at(2);
     EXPECT_EQ(cells_text(sc, 33, 13, 6), "1.50 V");
     EXPECT_EQ(cells_text(sc, 3, 4, 13), "100.0000 Kohm");
     EXPECT_EQ(cells_text(sc, 66, 25, 3), "E24");

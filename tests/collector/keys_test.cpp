@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/flow.h"
 #include "shell/keys.h"
-#include "tests/collector/fixture.h"
+#include "tests/collector/support.h"
+#include "tests/support/checks.h"
 
 using namespace solmir_test;
 namespace scan = shell::scan;
@@ -68,7 +68,6 @@ const long double TENTH = 0.1, HUNDREDTH = 0.01, TWENTIETH = 0.05;
 const KeyCase CASES[] = {
     // Supply voltage
     {"b raises Ub", [](State&) {}, key('b'), [](State& v) { v.Ub += TENTH; }},
-    {"B raises Ub", [](State&) {}, key('B'), [](State& v) { v.Ub += TENTH; }},
     {"b stops at 100", [](State& v) { v.Ub = 99.95; }, key('b'), [](State& v) { v.Ub = 100; }},
     {"b at 100 stays", [](State& v) { v.Ub = 100; }, key('b'), [](State&) {}},
     {"Alt+B lowers Ub", [](State&) {}, ext(scan::ALT_B), [](State& v) { v.Ub -= TENTH; }},
@@ -84,7 +83,6 @@ const KeyCase CASES[] = {
 
     // Base-emitter voltage
     {"u raises Ube", [](State&) {}, key('u'), [](State& v) { v.Ube += HUNDREDTH; }},
-    {"U raises Ube", [](State&) {}, key('U'), [](State& v) { v.Ube += HUNDREDTH; }},
     {"u stops at 0.9", [](State& v) { v.Ube = 0.895; }, key('u'), [](State& v) { v.Ube = 0.9; }},
     // Against the margin to the supply the step is taken back: a clamp
     // would leave 0.605 here.
@@ -98,14 +96,14 @@ const KeyCase CASES[] = {
 
     // Current gain
     {"v raises Ver by 10", [](State&) {}, key('v'), [](State& v) { v.Ver = 410; }},
-    {"V stops at 1000", [](State& v) { v.Ver = 995; }, key('V'), [](State& v) { v.Ver = 1000; }},
+    {"v stops at 1000", [](State& v) { v.Ver = 995; }, key('v'), [](State& v) { v.Ver = 1000; }},
     {"Alt+V lowers Ver by 10", [](State&) {}, ext(scan::ALT_V), [](State& v) { v.Ver = 390; }},
     {"Alt+V stops at 10", [](State& v) { v.Ver = 10; }, ext(scan::ALT_V), [](State&) {}},
 
     // Emitter voltage
     {"j goes to hand-set mode and steps from Ub / 2", [](State&) {}, key('j'),
      [](State& v) { v.w_anzj = 2, v.Ue += TWENTIETH; }},
-    {"J stops at Ub - Ube - 0.5", [](State& v) { v.w_anzj = 2, v.Ue = 3.88; }, key('J'),
+    {"j stops at Ub - Ube - 0.5", [](State& v) { v.w_anzj = 2, v.Ue = 3.88; }, key('j'),
      [](State& v) { v.Ue = (v.Ub - v.Ube) - 0.5; }},
     {"Alt+J goes to hand-set mode and lowers Ue", [](State&) {}, ext(scan::ALT_J),
      [](State& v) { v.w_anzj = 2, v.Ue -= TWENTIETH; }},
@@ -113,15 +111,13 @@ const KeyCase CASES[] = {
      [](State& v) { v.Ue = 0.5; }},
     {"h returns to half the supply", [](State& v) { v.w_anzj = 2, v.Ue = 3.3, v.Ub = 7.1; },
      key('h'), [](State& v) { v.w_anzj = 1, v.Ue = v.Ub / 2; }},
-    {"H returns to half the supply", [](State& v) { v.w_anzj = 2, v.Ue = 0.5; }, key('H'),
-     [](State& v) { v.w_anzj = 1, v.Ue = v.Ub / 2; }},
     {"Alt+H returns to half the supply", [](State& v) { v.w_anzj = 2, v.Ue = 0.5; },
      ext(scan::ALT_H), [](State& v) { v.w_anzj = 1, v.Ue = v.Ub / 2; }},
 
     // Emitter resistor: the key selects its resistor, then steps it
     {"e steps the fixed resistor", [](State&) {}, key('e'), [](State& v) { v.ire = 50; }},
-    {"E in trimmer mode selects the fixed resistor and steps it", [](State& v) { v.w_anze = 1; },
-     key('E'), [](State& v) { v.w_anze = 2, v.ire = 50; }},
+    {"e in trimmer mode selects the fixed resistor and steps it", [](State& v) { v.w_anze = 1; },
+     key('e'), [](State& v) { v.w_anze = 2, v.ire = 50; }},
     {"e stops at 85 in E12", [](State& v) { v.ire = 85; }, key('e'), [](State&) {}},
     {"e goes past 85 in E24", [](State& v) { v.reihe = 2, v.ire = 85; }, key('e'),
      [](State& v) { v.ire = 86; }},
@@ -133,7 +129,7 @@ const KeyCase CASES[] = {
      [](State& v) { v.w_anze = 1, v.ire = 0; }, ext(scan::ALT_E), [](State& v) { v.w_anze = 2; }},
     {"p selects the trimmer and steps it", [](State&) {}, key('p'),
      [](State& v) { v.w_anze = 1, v.irp = 8; }},
-    {"P at 10 stays but selects the trimmer", [](State& v) { v.irp = 10; }, key('P'),
+    {"p at 10 stays but selects the trimmer", [](State& v) { v.irp = 10; }, key('p'),
      [](State& v) { v.w_anze = 1; }},
     {"Alt+P selects the trimmer and lowers it", [](State&) {}, ext(scan::ALT_P),
      [](State& v) { v.w_anze = 1, v.irp = 6; }},
@@ -161,45 +157,14 @@ const KeyCase CASES[] = {
     {"Alt+2 stops at 0", [](State& v) { v.ir2 = 0; }, ext(scan::ALT_2),
      [](State& v) { v.w_anzr = 1; }},
 
-    // Series switch: every fixed resistor, never the trimmer
-    {"i moves to E24", [](State&) {}, key('i'),
+    // Series switch (the shell's tests go through it in full): R1, R2 and
+    // Re move, each keeping its old value in its scratch value; the trimmer
+    // stays.
+    {"i moves R1 R2 Re to E24, not Rp", [](State& v) { v.irp = 3; }, key('i'),
      [](State& v) {
          v.reihe = 2, v.ir1 = 129, v.ir2 = 135, v.ire = 97;
          v.h_ir1 = 220000, v.h_ir2 = 390000, v.h_ire = 10000;
      }},
-    {"I moves index 0 and 85 to E24", [](State& v) { v.ir1 = 0, v.ir2 = 85, v.irp = 3; },
-     key('I'),
-     [](State& v) {
-         v.reihe = 2, v.ir1 = 0, v.ir2 = 169, v.ire = 97;
-         v.h_ir1 = 0.0001, v.h_ir2 = 10000000, v.h_ire = 10000;
-     }},
-    {"Alt+I moves to E24", [](State&) {}, ext(scan::ALT_I),
-     [](State& v) {
-         v.reihe = 2, v.ir1 = 129, v.ir2 = 135, v.ire = 97;
-         v.h_ir1 = 220000, v.h_ir2 = 390000, v.h_ire = 10000;
-     }},
-    {"i in E24 converts nothing", [](State& v) { v.reihe = 2, v.ir1 = 130, v.h_ir1 = 7; },
-     key('i'), [](State&) {}},
-    // 240 kOhm and 1.1 Ohm are E24 only: each goes to the next E12 value.
-    {"w moves to E12", [](State& v) { v.reihe = 2, v.ir1 = 130, v.ir2 = 2, v.ire = 168; },
-     key('w'),
-     [](State& v) {
-         v.reihe = 1, v.ir1 = 66, v.ir2 = 2, v.ire = 85;
-         v.h_ir1 = 240000, v.h_ir2 = 1.1, v.h_ire = 9100000;
-     }},
-    {"W moves to E12", [](State& v) { v.reihe = 2, v.ir1 = 129, v.ir2 = 0, v.ire = 97; },
-     key('W'),
-     [](State& v) {
-         v.reihe = 1, v.ir1 = 65, v.ir2 = 0, v.ire = 49;
-         v.h_ir1 = 220000, v.h_ir2 = 0.0001, v.h_ire = 10000;
-     }},
-    {"Alt+W moves to E12", [](State& v) { v.reihe = 2, v.ir1 = 129, v.ir2 = 135, v.ire = 97; },
-     ext(scan::ALT_W),
-     [](State& v) {
-         v.reihe = 1, v.ir1 = 65, v.ir2 = 68, v.ire = 49;
-         v.h_ir1 = 220000, v.h_ir2 = 390000, v.h_ire = 10000;
-     }},
-    {"w in E12 converts nothing", [](State&) {}, key('w'), [](State&) {}},
 };
 
 class Keys : public SolmirTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -241,23 +206,14 @@ TEST_F(SolmirKeys, ResistorKeysRunTheWholeTableInBothSeries) {
     EXPECT_EQ(s::ir1, 0);
 }
 
-TEST_F(SolmirKeys, SwitchingThereAndBackMovesOnlyE24OnlyValues) {
-    put(start());
-    s::reihe = 2, s::ir1 = 2, s::ir2 = 3, s::ire = 130;
-    press(key('w'));
-    press(key('i'));
-    EXPECT_EQ(s::ir1, 3);    // 1.1 Ohm became 1.2 Ohm
-    EXPECT_EQ(s::ir2, 3);    // 1.2 Ohm stays
-    EXPECT_EQ(s::ire, 131);  // 240 kOhm became 270 kOhm
-}
-
-TEST_F(SolmirKeys, KeysOutsideTheTableHaveNoRow) {
-    const auto& p = shell::the_program();
-    for (char c : std::string("xXaAcCdD0345!? \r\t"))
-        EXPECT_EQ(shell::find_key(p, static_cast<std::uint8_t>(c), false), nullptr) << c;
-    for (std::uint8_t sc : {scan::UP, scan::DOWN, scan::F1, scan::ALT_X, scan::CTRL_UP,
-                            std::uint8_t(27), std::uint8_t(122)})
-        EXPECT_EQ(shell::find_key(p, sc, true), nullptr) << int(sc);
+// The table holds these keys and no others; a capital runs the row of its
+// small letter, and Alt+H, Alt+I and Alt+W that of h, i and w.
+TEST_F(SolmirKeys, AnswersExactlyItsKeys) {
+    EXPECT_TRUE(testing_support::table_answers(
+        shell::the_program(), "buvjhep12iw",
+        {scan::ALT_B, scan::ALT_U, scan::ALT_V, scan::ALT_J, scan::ALT_H, scan::ALT_E, scan::ALT_P,
+         scan::ALT_1, scan::ALT_2, scan::ALT_I, scan::ALT_W},
+        "hiw"));
 }
 
 }  // namespace

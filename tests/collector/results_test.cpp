@@ -8,7 +8,7 @@
 
 #include "shell/keys.h"
 #include "shell/screen.h"
-#include "tests/collector/fixture.h"
+#include "tests/collector/support.h"
 #include "tests/support/screen_text.h"
 
 using namespace solmir_test;
@@ -18,34 +18,6 @@ using testing_support::times;
 namespace scan = shell::scan;
 
 namespace {
-
-enum Field { LABEL, GAIN, UB, UE, RE, IC, VER, UBE, UBASIS, IBASIS, R1, R2, IQ, IMP, OUT };
-
-struct FieldPlace {
-    shell::Rect rect;
-    int colour;
-};
-
-// Where each value field stands and its colour.
-const FieldPlace PLACES[] = {
-    /* LABEL  */ {{66, 25, 73, 25}, shell::BROWN},
-    /* GAIN   */ {{66, 2, 79, 2}, shell::BLUE},
-    /* UB     */ {{42, 2, 49, 2}, shell::GREEN},
-    /* UE     */ {{33, 13, 49, 13}, shell::GREEN},
-    /* RE     */ {{37, 19, 53, 19}, shell::BROWN},
-    /* IC     */ {{57, 8, 79, 8}, shell::RED},
-    /* VER    */ {{67, 13, 79, 13}, shell::BLUE},
-    /* UBE    */ {{58, 15, 70, 15}, shell::GREEN},
-    /* UBASIS */ {{14, 13, 22, 13}, shell::GREEN},
-    /* IBASIS */ {{62, 10, 79, 10}, shell::RED},
-    /* R1     */ {{3, 4, 20, 4}, shell::BROWN},
-    /* R2     */ {{3, 17, 20, 17}, shell::BROWN},
-    /* IQ     */ {{57, 9, 79, 9}, shell::RED},
-    /* IMP    */ {{64, 4, 79, 4}, shell::BROWN},
-    /* OUT    */ {{72, 6, 79, 6}, shell::BROWN},
-};
-
-std::string shown(Field f) { return field_text(PLACES[f].rect); }
 
 struct ResultCase {
     const char* name;
@@ -109,7 +81,6 @@ const ResultCase CASES[] = {
     {"R1 one step up in E24", {key('i'), key('1')},
      {{LABEL, "E24"}, {R1, "240.0000 Kohm"}, {R2, "391.5789 Kohm"}, {IQ, "7.917 µA"},
       {IMP, "146.1 Kohm"}}},
-    {"back to E12", {key('i'), ext(scan::ALT_W)}, DEFAULT_FIELDS},
 };
 
 class Results : public SolmirTest, public ::testing::WithParamInterface<ResultCase> {};
@@ -133,8 +104,8 @@ class SolmirFields : public SolmirTest {};
 TEST_F(SolmirFields, EachFieldInItsColourOnTheDrawingBackground) {
     solmir::drawing();
     solmir::Anzeige();
-    for (int f = LABEL; f <= OUT; ++f) {
-        const FieldPlace& p = PLACES[f];
+    for (int f = 0; f < FIELD_COUNT; ++f) {
+        const testing_support::FieldSpec& p = FIELDS[f];
         // The cells of the text; the cleared rest keeps the colour before.
         const int width = testing_support::cells_of(shown(Field(f)));
         EXPECT_TRUE(testing_support::colours_are(shell::screen(), p.rect.left, p.rect.top, width,

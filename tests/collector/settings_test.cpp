@@ -2,13 +2,11 @@
 // are taken as missing because an index lies outside its table.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "shell/settings.h"
-#include "tests/collector/fixture.h"
+#include "tests/collector/support.h"
 #include "tests/support/settings_bytes.h"
 
 using namespace solmir_test;
@@ -54,20 +52,11 @@ Bytes golden_default_file() {
     return out;
 }
 
-Bytes read_file(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_file(const std::filesystem::path& p, const Bytes& b) {
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
-}
-
-class SolmirSettings : public SolmirTest {};
+class SolmirSettings : public SolmirRun {};
 
 TEST_F(SolmirSettings, FirstRunWritesTheDefaults) {
-    run_program();  // no keys: ESC on the intro screen
-    const Bytes file = read_file(rem_file());
+    run();  // no keys: ESC on the intro screen
+    const Bytes file = dir.read_rem();
     const Bytes golden = golden_default_file();
     ASSERT_EQ(golden.size(), 192u);
     EXPECT_EQ(file, golden);
@@ -75,7 +64,7 @@ TEST_F(SolmirSettings, FirstRunWritesTheDefaults) {
 
 TEST_F(SolmirSettings, ChangedValuesAreWrittenAsTheyWereComputed) {
     host.type(" bbbjjjj2ie");
-    run_program();
+    run();
 
     long double Ub = 5.0;
     for (int k = 0; k < 3; ++k) Ub += 0.1;
@@ -92,17 +81,17 @@ TEST_F(SolmirSettings, ChangedValuesAreWrittenAsTheyWereComputed) {
     expected[42] = 2;             // Ue by hand
     put_real(expected, 43, 98);   // 11 kOhm, one step above 10 kOhm in E24
     expected[83] = 2;             // E24
-    EXPECT_EQ(read_file(rem_file()), expected);
+    EXPECT_EQ(dir.read_rem(), expected);
 }
 
 TEST_F(SolmirSettings, ValuesReadAreTheValuesWritten) {
     host.type(" 11ppvvuuiej");
-    run_program();
-    const Bytes first = read_file(rem_file());
+    run();
+    const Bytes first = dir.read_rem();
     fresh_state();
-    host = testing_support::ScriptHost();
-    run_program();  // reads the file, ESC at once, writes it again
-    EXPECT_EQ(read_file(rem_file()), first);
+    host = testing_support::ScriptHost();  // no keys
+    run();  // reads the file, ESC at once, writes it again
+    EXPECT_EQ(dir.read_rem(), first);
 }
 
 struct IndexCase {
@@ -157,12 +146,12 @@ TEST_F(SolmirSettings, ADamagedFileOnDiskLeavesTheDefaults) {
     Bytes image = golden_default_file();
     put_real(image, 0, 12.5);
     put_real(image, 20, 200);  // no such E12 index
-    write_file(rem_file(), image);
-    run_program();
+    dir.write_rem(image);
+    run();
     EXPECT_EQ(s::Ub, 5.0);
     EXPECT_EQ(s::ir1, 65);
     // and the next save repairs it
-    EXPECT_EQ(read_file(rem_file()), golden_default_file());
+    EXPECT_EQ(dir.read_rem(), golden_default_file());
 }
 
 }  // namespace

@@ -34,10 +34,10 @@ TEST(DescriptionFile, WorkedExamplesCanBeRead) {
     ASSERT_FALSE(found.empty()) << "no worked example in " << DESCRIPTION_FILE;
     // The first example starts from the defaults and shows the whole screen.
     EXPECT_TRUE(found[0].keys.empty()) << "the first example should press no key";
-    for (int i = 0; i < FIELD_COUNT; ++i)
+    for (const FieldSpec& f : testing_support::program_fields())
         EXPECT_TRUE(std::any_of(found[0].fields.begin(), found[0].fields.end(),
-                                [&](const Expectation& x) { return x.label == FIELDS[i].label; }))
-            << "the first example leaves out the field \"" << FIELDS[i].label << "\"";
+                                [&](const Expectation& x) { return x.label == f.label; }))
+            << "the first example leaves out the field \"" << f.label << "\"";
 }
 
 TEST(DescriptionFile, WorkedExamplesShowWhatTheProgramShows) {
@@ -47,9 +47,9 @@ TEST(DescriptionFile, WorkedExamplesShowWhatTheProgramShows) {
         const shell::Screen s = screen_after(program(), e.keys);
         bool dumped = false;
         for (const Expectation& x : e.fields) {
-            const FieldSpec* f = find_field(x.label);
+            const FieldSpec* f = testing_support::find_field(testing_support::program_fields(), x.label);
             if (!f) continue;  // reported by the test above
-            const std::string shown = field_text(s, *f);
+            const std::string shown = field_value(s, *f);
             EXPECT_EQ(x.text, shown) << "line " << x.line << ", field \"" << x.label << "\"";
             if (shown != x.text && !dumped) {
                 dumped = true;

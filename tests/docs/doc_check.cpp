@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/flow.h"
 #include "shell/keys.h"
-#include "tests/support/scratch_dir.h"
+#include "tests/support/harness.h"
+#include "tests/support/keys.h"
 #include "tests/support/screen_text.h"
 
 namespace doc_check {
@@ -32,23 +32,6 @@ std::vector<std::string> lines_of(const std::string& text) { return split(text, 
 
 bool starts_with(const std::string& s, const char* prefix) {
     return s.compare(0, std::strlen(prefix), prefix) == 0;
-}
-
-// Alt with a letter or digit gives the scan code of its key.
-bool alt_scan(char c, std::uint8_t& code) {
-    static const char* const rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-    static const std::uint8_t first[] = {scan::ALT_Q, scan::ALT_A, scan::ALT_Z};
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    for (int r = 0; r < 3; ++r)
-        if (const char* p = std::strchr(rows[r], c); p && c) {
-            code = static_cast<std::uint8_t>(first[r] + (p - rows[r]));
-            return true;
-        }
-    if (c >= '1' && c <= '9') {
-        code = static_cast<std::uint8_t>(scan::ALT_1 + (c - '1'));
-        return true;
-    }
-    return false;
 }
 
 struct Named {
@@ -112,38 +95,7 @@ bool next_code_point(const std::string& s, std::size_t& p, char32_t& c) {
 // and wide characters would break the count, so they are refused.
 bool one_column(char32_t c) { return !(c >= 0x300 && c <= 0x36F) && c < 0x2E80; }
 
-// A keyboard that plays its keys and then keeps a copy of the screen at the
-// next wait, before the exit path draws over it.
-class Keyboard : public shell::Host {
-public:
-    explicit Keyboard(std::vector<shell::Key> keys) : keys_(std::move(keys)) {}
-    bool read_key(shell::Key& key) override {
-        if (next_ < keys_.size()) {
-            key = keys_[next_++];
-            return true;
-        }
-        if (!taken_) {
-            shot = shell::screen();
-            taken_ = true;
-        }
-        return false;
-    }
-    void pause(unsigned) override {}
-    shell::Screen shot;
-
-private:
-    std::vector<shell::Key> keys_;
-    std::size_t next_ = 0;
-    bool taken_ = false;
-};
-
 }  // namespace
-
-const FieldSpec* find_field(const std::string& label) {
-    for (int i = 0; i < FIELD_COUNT; ++i)
-        if (label == FIELDS[i].label) return &FIELDS[i];
-    return nullptr;
-}
 
 bool parse_key(const std::string& word, shell::Key& key) {
     for (const Named& n : NAMED)
@@ -155,10 +107,9 @@ bool parse_key(const std::string& word, shell::Key& key) {
         key = {static_cast<std::uint8_t>(word[0]), 0};
         return true;
     }
-    std::uint8_t code;
-    if (word.size() == 5 && starts_with(word, "Alt+") && alt_scan(word[4], code)) {
-        key = {0, code};
-        return true;
+    if (word.size() == 5 && starts_with(word, "Alt+") && is_alnum(word[4])) {
+        key = testing_support::alt(word[4]);
+        return key.scan != scan::UNKNOWN;
     }
     return false;
 }
@@ -189,7 +140,7 @@ std::vector<Example> parse_examples(const std::string& text, std::vector<std::st
             if (!parse_key_list(open->keys_text, open->keys))
                 errors.push_back(where(n) + "no keys in \"" + open->keys_text + "\"");
         } else if (open && field_line(line, label, value)) {
-            if (!find_field(label)) errors.push_back(where(n) + "no field \"" + label + "\"");
+            if (!testing_support::find_field(testing_support::program_fields(), label)) errors.push_back(where(n) + "no field \"" + label + "\"");
             open->fields.push_back({label, value == "(leer)" ? "" : value, n});
         } else {
             open = nullptr;
@@ -267,22 +218,15 @@ std::string read_file(const std::string& path) {
 }
 
 shell::Screen screen_after(const shell::Program& program, const std::vector<shell::Key>& keys) {
-    std::vector<shell::Key> script{{shell::SPACE, 0}};
-    script.insert(script.end(), keys.begin(), keys.end());
-    Keyboard keyboard(script);
-    testing_support::ScratchDir dir(program.settings.name);
-    shell::reset_console();
-    shell::set_host(&keyboard);
-    shell::run(program);
-    shell::set_host(nullptr);
-    shell::reset_console();
-    return keyboard.shot;
+    testing_support::ScriptHost host;
+    host.keep_screens = true;
+    host.plain(shell::SPACE).keys(keys);
+    testing_support::run_flow_in_scratch_dir(host, program);
+    return host.screens.at(1 + keys.size());
 }
 
-std::string field_text(const shell::Screen& s, const FieldSpec& f) {
-    const shell::Rect& r = f.rect;
-    // A format with a field width pads the number with leading blanks.
-    return trim(testing_support::cells_text(s, r.left, r.top, r.right - r.left + 1));
+std::string field_value(const shell::Screen& s, const FieldSpec& f) {
+    return trim(testing_support::field_text(s, f));
 }
 
 }  // namespace doc_check

@@ -9,19 +9,13 @@
 #include "shell/field.h"
 #include "shell/program.h"
 #include "shell/screen.h"
+#include "tests/support/fields.h"
 
 namespace doc_check {
 
-// A value field as the description files name it: the label that stands
-// before it on the screen, and where its text goes.
-struct FieldSpec {
-    const char* label;
-    shell::Rect rect;
-};
-// The value fields of the program under test, defined beside each test.
-extern const FieldSpec FIELDS[];
-extern const int FIELD_COUNT;
-const FieldSpec* find_field(const std::string& label);
+// The value fields under the labels the description files use: the field
+// table of the program's own tests (testing_support::program_fields).
+using testing_support::FieldSpec;
 
 // One worked example: a "  Tasten: ..." line, then one "    LABEL  TEXT"
 // line per field (two or more blanks between label and text; "(leer)" for
@@ -62,7 +56,8 @@ std::string read_file(const std::string& path);
 // flow from its defaults, Space on the intro screen, then the keys. The
 // settings file goes to a scratch directory, so no saved values interfere.
 shell::Screen screen_after(const shell::Program& program, const std::vector<shell::Key>& keys);
-// The text of a field without the blanks around it.
-std::string field_text(const shell::Screen& s, const FieldSpec& f);
+// The text of a field without the blanks around it: a format with a field
+// width pads a number with leading blanks.
+std::string field_value(const shell::Screen& s, const FieldSpec& f);
 
 }  // namespace doc_check

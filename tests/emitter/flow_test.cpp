@@ -8,7 +8,8 @@
 
 #include "emitter/vardek.h"
 #include "shell/keys.h"
-#include "tests/emitter/vardek_support.h"
+#include "tests/emitter/support.h"
+#include "tests/support/checks.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/test_name.h"
 
@@ -89,6 +90,7 @@ const std::string TITLE_BAR =
     std::string(15, ' ') + "npn-Emitterschaltungs-Berechnung (grob)" + std::string(26, ' ');
 
 class Drawing : public testing_support::ConsoleTest {};
+class VardekFlow : public testing_support::FlowTest {};
 
 TEST_F(Drawing, EveryRowAsDrawn) {
     vardek::drawing();
@@ -158,12 +160,10 @@ int intro_colour(int x, int y) {
     return shell::BLACK;
 }
 
-TEST(Flow, IntroScreen) {
-    ScratchDir dir;
-    ProbeHost host;
-    run_program(host);
-    ASSERT_GE(host.seen.size(), 1u);
-    const shell::Screen& s = host.seen[0];
+TEST_F(VardekFlow, IntroScreen) {
+    run();
+    ASSERT_GE(host.screens.size(), 1u);
+    const shell::Screen& s = host.screens[0];
     std::string stars(80, '*');
     stars.front() = stars.back() = ' ';
     EXPECT_EQ(row_text(s, 1), stars);
@@ -186,41 +186,35 @@ TEST(Flow, IntroScreen) {
 }
 
 // Any key but ESC and Space starts over and reads the file again.
-TEST(Flow, OtherKeyOnTheIntroReadsTheFileAgain) {
-    ScratchDir dir;
-    ProbeHost host;
+TEST_F(VardekFlow, OtherKeyOnTheIntroReadsTheFileAgain) {
     host.keys(typed("x "));
-    host.before = [&](std::size_t n) {
+    host.before_key = [&](std::size_t n) {
         if (n != 0) return;
         State s = defaults_state();
         s.Ub = 12;
         dir.write_rem(image_of(s));
     };
-    run_program(host);
-    ASSERT_GE(host.seen.size(), 3u);
-    EXPECT_TRUE(same_cells(host.seen[0], host.seen[1]));
-    EXPECT_TRUE(field_shows(host.seen[2], UB, "12.0 V"));
-    EXPECT_TRUE(field_shows(host.seen[2], UC, "½Ub=6.00 V"));
+    run();
+    ASSERT_GE(host.screens.size(), 3u);
+    EXPECT_TRUE(same_cells(host.screens[0], host.screens[1]));
+    EXPECT_TRUE(field_shows(host.screens[2], UB, "12.0 V"));
+    EXPECT_TRUE(field_shows(host.screens[2], UC, "½Ub=6.00 V"));
 }
 
 // A key of the key table on the intro screen changes nothing either.
-TEST(Flow, KeysOnTheIntroChangeNoValue) {
-    ScratchDir dir;
-    ProbeHost host;
+TEST_F(VardekFlow, KeysOnTheIntroChangeNoValue) {
     host.keys(typed("bbv1") + ext(scan::ALT_B) + typed(" "));
-    run_program(host);
-    const shell::Screen& s = host.seen.at(host.seen.size() - 1);
+    run();
+    const shell::Screen& s = host.screens.back();
     for (int f = 0; f < FIELD_COUNT; ++f)
         EXPECT_TRUE(field_shows(s, Field(f), DEFAULT_FIELDS[f]));
 }
 
-TEST(Flow, SchematicScreen) {
-    ScratchDir dir;
-    ProbeHost host;
+TEST_F(VardekFlow, SchematicScreen) {
     host.keys(typed(" "));
-    run_program(host);
-    ASSERT_GE(host.seen.size(), 2u);
-    const shell::Screen& s = host.seen[1];
+    run();
+    ASSERT_GE(host.screens.size(), 2u);
+    const shell::Screen& s = host.screens[1];
     EXPECT_EQ(row_text(s, 1), TITLE_BAR);
     EXPECT_TRUE(colours_are(s, 1, 1, 80, shell::BLUE, shell::LIGHTCYAN));
     for (int y = 2; y <= 25; ++y)
@@ -243,6 +237,8 @@ struct Sequence {
     std::vector<std::pair<Field, const char*>> shows;
 };
 
+std::ostream& operator<<(std::ostream& os, const Sequence& s) { return os << s.name; }
+
 const Sequence SEQUENCES[] = {
     {"trimmer up", typed("pppp"), {{RP, "1.000 Kohm"}, {GAIN, "3.5-14.2"}}},
     {"R1 up to the warning", typed("111111"), {{IQ, "FEHLER! Iq zu klein"}}},
@@ -250,18 +246,14 @@ const Sequence SEQUENCES[] = {
      {{GAIN, "400.0"}, {LIMIT, "Verstärkungsgrenze!"}}},
     {"Uc by hand, Ub down to its limit", typed("j") + times(ext(scan::ALT_B), 30),
      {{UB, "3.1 V"}, {UC, "2.55 V"}}},  // Ub = Uc + 0.5, a hair above 3.05
-    {"series to E24 and back", typed("iW"), {{LABEL, "E12"}, {RE, "0.3300 Kohm"}}},
-    {"to E24 and one up", typed("ie"), {{LABEL, "E24"}, {RE, "0.3600 Kohm"}}},
 };
 
-class FlowFields : public ::testing::TestWithParam<Sequence> {};
+class FlowFields : public VardekFlow, public ::testing::WithParamInterface<Sequence> {};
 
 TEST_P(FlowFields, AfterKeys) {
-    ScratchDir dir;
-    ProbeHost host;
     host.keys(typed(" ") + GetParam().keys);
-    run_program(host);
-    const shell::Screen& s = host.seen.at(host.seen.size() - 1);
+    run();
+    const shell::Screen& s = host.screens.back();
     for (const auto& [f, text] : GetParam().shows) EXPECT_TRUE(field_shows(s, f, text));
 }
 
@@ -275,6 +267,8 @@ struct Ignored {
     shell::Key key;
     bool redraws;
 };
+
+std::ostream& operator<<(std::ostream& os, const Ignored& c) { return os << c.name; }
 
 const Ignored IGNORED[] = {
     {"x", {'x', 0}, false},
@@ -290,36 +284,33 @@ const Ignored IGNORED[] = {
     {"i under E12", {'i', 0}, true},
 };
 
-class FlowIgnored : public ::testing::TestWithParam<Ignored> {};
+class FlowIgnored : public VardekFlow, public ::testing::WithParamInterface<Ignored> {};
 
 TEST_P(FlowIgnored, NoRedraw) {
-    ScratchDir dir;
-    ProbeHost host;
     host.keys(typed(" ") + GetParam().key);
-    host.before = [](std::size_t n) {
+    host.before_key = [](std::size_t n) {
         if (n == 1) shell::screen().at(48, 2).ch = U'#';  // inside the supply voltage field
     };
-    run_program(host);
-    ASSERT_GE(host.seen.size(), 3u);
-    ASSERT_EQ(host.seen[1].at(48, 2).ch, U'#');
+    run();
+    ASSERT_GE(host.screens.size(), 3u);
+    ASSERT_EQ(host.screens[1].at(48, 2).ch, U'#');
     if (GetParam().redraws) {
-        EXPECT_EQ(host.seen[2].at(48, 2).ch, U' ');
+        EXPECT_EQ(host.screens[2].at(48, 2).ch, U' ');
     } else {
-        EXPECT_TRUE(same_cells(host.seen[1], host.seen[2]));
+        EXPECT_TRUE(same_cells(host.screens[1], host.screens[2]));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FlowIgnored, ::testing::ValuesIn(IGNORED),
                          testing_support::CaseName());
 
-TEST(Flow, ExitScreenAndTheFile) {
-    ScratchDir dir;
-    ProbeHost host;
+// The shell's flow tests check the exit screen itself; here the run reaches
+// it with vardek's own two lines.
+TEST_F(VardekFlow, ExitScreenAndTheFile) {
     host.keys(typed(" bb"));
-    const shell::Screen s = run_program(host);
-    testing_support::expect_exit_screen(
-        s, "            vardek - grobe Berechnung einer npn-Emitterschaltung",
-        "            Version vom 24.12.2026");
+    const shell::Screen s = run();
+    EXPECT_EQ(row_trimmed(s, 9), "            vardek - grobe Berechnung einer npn-Emitterschaltung");
+    EXPECT_EQ(row_trimmed(s, 10), "            Version vom 24.12.2026");
 
     State want = defaults_state();
     want.Ub += 0.1;
@@ -328,48 +319,26 @@ TEST(Flow, ExitScreenAndTheFile) {
     EXPECT_EQ(dir.read_rem(), image_of(want));
 }
 
-TEST(Flow, NextRunStartsFromTheSavedValues) {
-    ScratchDir dir;
-    {
-        ProbeHost first;
-        first.keys(typed(" bbb1"));
-        run_program(first);
-    }
-    ProbeHost second;
-    second.keys(typed(" "));
-    run_program(second);
-    const shell::Screen& s = second.seen.at(1);
+TEST_F(VardekFlow, NextRunStartsFromTheSavedValues) {
+    testing_support::ScriptHost first;
+    first.keys(typed(" bbb1"));
+    testing_support::run_flow(first);
+    host.keys(typed(" "));
+    run();
+    const shell::Screen& s = at_key(1);
     EXPECT_TRUE(field_shows(s, UB, "5.3 V"));
     EXPECT_TRUE(field_shows(s, UC, "½Ub=2.65 V"));
     EXPECT_TRUE(field_shows(s, R1, "120.0000 Kohm"));
 }
 
-TEST(Flow, FifteenByteFile) {
-    ScratchDir dir;
-    std::vector<std::uint8_t> file = bytes_of(12.5);
-    for (std::uint8_t b : {1, 2, 3, 4, 5}) file.push_back(b);
-    dir.write_rem(file);
-    ProbeHost host;
-    host.keys(typed(" "));
-    run_program(host);
-    const shell::Screen& s = host.seen.at(1);
-    EXPECT_TRUE(field_shows(s, UB, "12.5 V"));
-    EXPECT_TRUE(field_shows(s, R1, "100.0000 Kohm"));
-    EXPECT_TRUE(field_shows(s, RC, "4.7000 Kohm"));
-    EXPECT_TRUE(field_shows(s, LABEL, "E12"));
-    EXPECT_EQ(dir.read_rem().size(), 201u);
-}
-
-TEST(Flow, FileWithE24) {
-    ScratchDir dir;
+TEST_F(VardekFlow, FileWithE24) {
     State st = defaults_state();
     st.reihe = 2;
     st.ir1 = 121;
     dir.write_rem(image_of(st));
-    ProbeHost host;
     host.keys(typed(" "));
-    run_program(host);
-    const shell::Screen& s = host.seen.at(1);
+    run();
+    const shell::Screen& s = at_key(1);
     EXPECT_TRUE(field_shows(s, LABEL, "E24"));
     EXPECT_TRUE(field_shows(s, R1, "100.0000 Kohm"));
     EXPECT_TRUE(field_shows(s, RC, "0.0680 Kohm"));  // the same indices in E24
@@ -381,24 +350,24 @@ struct Damage {
     void (*change)(State&);
 };
 
+std::ostream& operator<<(std::ostream& os, const Damage& d) { return os << d.name; }
+
 const Damage DAMAGED[] = {
     {"flag 3", [](State& s) { s.w_anzj = 3; }},
     {"index 200 under E12", [](State& s) { s.ir2 = 200; }},
     {"NaN", [](State& s) { s.Ube = std::numeric_limits<long double>::quiet_NaN(); }},
 };
 
-class FlowDamaged : public ::testing::TestWithParam<Damage> {};
+class FlowDamaged : public VardekFlow, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(FlowDamaged, TakenAsMissing) {
-    ScratchDir dir;
     State st = defaults_state();
     st.Ub = 9;  // would show if the file were taken
     GetParam().change(st);
     dir.write_rem(image_of(st));
-    ProbeHost host;
     host.keys(typed(" "));
-    run_program(host);
-    const shell::Screen& s = host.seen.at(1);
+    run();
+    const shell::Screen& s = at_key(1);
     for (int f = 0; f < FIELD_COUNT; ++f)
         EXPECT_TRUE(field_shows(s, Field(f), DEFAULT_FIELDS[f]));
     EXPECT_EQ(dir.read_rem(), image_of(defaults_state()));

@@ -2,13 +2,12 @@
 // in-memory screen.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <utility>
 
 #include "emitter/vardek.h"
 #include "shell/keys.h"
 #include "shell/tables.h"
-#include "tests/emitter/vardek_support.h"
+#include "tests/emitter/support.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/test_name.h"
 
@@ -66,9 +65,19 @@ const Example EXAMPLES[] = {
      {{LABEL, "E24"}, {RE, "0.3600 Kohm"}, {RC, "5.1000 Kohm"}}},
     {"Ub at 100", typed(std::string(1000, 'b')), {{UB, "100.0 V"}, {UC, "½Ub=50.00 V"}}},
     {"Ub at 1, Uc follows", times(ext(scan::ALT_B), 50), {{UB, "1.0 V"}, {UC, "½Ub=0.50 V"}}},
+    // The pair shows once V1 / V2 is above 1.01. Rc 10 kOhm, Re 6.8 kOhm, Rp
+    // 100 Ohm: V1 = 1.4706, V2 = 1.4493, a ratio of 1.0147.
+    {"gain ratio 1.0147 shows the pair", typed(std::string(16, 'e') + std::string(4, 'c') + "p"),
+     {{RE, "6.8000 Kohm"}, {RC, "10.0000 Kohm"}, {RP, "0.100 Kohm"}, {GAIN, "1.4-1.5"}}},
+    // Rc 18 kOhm, Re 12 kOhm, Rp 100 Ohm: V1 = 1.5, V2 = 1.4876, a ratio of
+    // 1.0083, one figure.
+    {"gain ratio 1.0083 shows one figure", typed(std::string(19, 'e') + std::string(7, 'c') + "p"),
+     {{RE, "12.0000 Kohm"}, {RC, "18.0000 Kohm"}, {RP, "0.100 Kohm"}, {GAIN, "1.5"}}},
     {"Ube and gain at their upper limits", typed(std::string(40, 'u') + std::string(70, 'v')),
      {{UBE, "0.90 V"}, {VER, "1000"}}},
 };
+
+std::ostream& operator<<(std::ostream& os, const Example& e) { return os << e.name; }
 
 class ResultsAfterKeys : public Results, public ::testing::WithParamInterface<Example> {};
 
@@ -93,7 +102,7 @@ TEST_F(Results, FieldsTouchNothingOutsideTheirRectangles) {
         for (int y = 1; y <= shell::ROWS; ++y)
             for (int x = 1; x <= shell::COLS; ++x) {
                 bool inside = false;
-                for (const FieldSpec& f : FIELDS)
+                for (const testing_support::FieldSpec& f : FIELDS)
                     inside = inside || (x >= f.rect.left && x <= f.rect.right && y == f.rect.top);
                 if (!inside) {
                     ASSERT_EQ(shell::screen().at(x, y), drawn.at(x, y))
@@ -115,12 +124,11 @@ TEST_F(Results, AnzeigeSetsUcInHalfSupplyModeOnly) {
     EXPECT_TRUE(same_bits(vardek::Uc, 1));
 }
 
+// By hand: ic = 2.5 V / 4.7 kOhm = 0.53191 mA, UBasis = 0.6 V + 330 Ohm x ic
+// = 0.775532 V, Iq = (5 V - UBasis) / 100 kOhm = 42.244680 uA.
 TEST_F(Results, CrossCurrentIsKeptForTheRun) {
     vardek::Anzeige();
-    const long double Re = wert12(31) + potiwert(0);
-    const long double ic = (vardek::Ub - vardek::Uc) / wert12(45);
-    const long double UBasis = vardek::Ube + Re * ic;
-    EXPECT_TRUE(same_bits(vardek::Iq, (vardek::Ub - UBasis) / wert12(61)));
+    EXPECT_NEAR(static_cast<double>(vardek::Iq), 42.244680e-6, 1e-12);
 }
 
 // With the base voltage equal to Ub no cross current flows while R1 is
@@ -136,10 +144,8 @@ TEST_F(Results, NoCrossCurrentAtAll) {
     EXPECT_TRUE(same_bits(vardek::Iq, 0));
     EXPECT_TRUE(field_shows(shell::screen(), R2, "FEHLER!"));
     EXPECT_TRUE(field_shows(shell::screen(), IQ, "FEHLER! Iq zu klein"));
-    const long double imp = 1 / (1 / wert12(61) + 1 / (Re * vardek::Ver));
-    char text[32];
-    std::snprintf(text, sizeof text, "%2.1Lf Kohm", imp / 1000);
-    EXPECT_TRUE(field_shows(shell::screen(), IMP, text));
+    // R1 100 kOhm beside Re x Ver = 132 kOhm; the infinite R2 drops out.
+    EXPECT_TRUE(field_shows(shell::screen(), IMP, "56.9 Kohm"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "emitter/vardek.h"
 #include "shell/keys.h"
 #include "shell/settings.h"
-#include "tests/emitter/vardek_support.h"
+#include "tests/emitter/support.h"
 #include "tests/support/test_name.h"
 
 namespace vardek_test {
@@ -58,20 +58,18 @@ TEST_F(Settings, DefaultImageByteForByte) {
     EXPECT_EQ(image_of(defaults_state()), default_file());
 }
 
-TEST(SettingsFile, FirstRunWritesTheDefaults) {
-    ScratchDir dir;
-    ProbeHost host;  // ESC on the intro screen
-    run_program(host);
+class SettingsFile : public testing_support::FlowTest {};
+
+TEST_F(SettingsFile, FirstRunWritesTheDefaults) {
+    run();  // ESC on the intro screen
     EXPECT_EQ(dir.read_rem(), default_file());
 }
 
 // Every field lands at its offset: the bits twenty keys leave behind.
-TEST(SettingsFile, TwentyKeysThenTheFile) {
-    ScratchDir dir;
-    ProbeHost host;
+TEST_F(SettingsFile, TwentyKeysThenTheFile) {
     host.keys(typed(" bbbuu") + ext(scan::ALT_V) + typed("11") + ext(scan::ALT_2) + typed("cee") +
               ext(scan::ALT_E) + typed("ppj") + ext(scan::ALT_J) + typed("ji1"));
-    run_program(host);
+    run();
 
     State s = defaults_state();
     for (int i = 0; i < 3; ++i) s.Ub += 0.1;
@@ -101,6 +99,8 @@ struct FileCase {
     void (*change)(State&);
     bool taken;
 };
+
+std::ostream& operator<<(std::ostream& os, const FileCase& c) { return os << c.name; }
 
 const long double NaN = std::numeric_limits<long double>::quiet_NaN();
 const long double INF = std::numeric_limits<long double>::infinity();
@@ -147,21 +147,31 @@ TEST_P(SettingsRead, TakenOrMissing) {
 INSTANTIATE_TEST_SUITE_P(Files, SettingsRead, ::testing::ValuesIn(FILES), testing_support::CaseName());
 
 // A short file fills the leading fields; a field cut by the end keeps the
-// rest of its default bytes.
-TEST_F(Settings, FifteenByteFile) {
-    ScratchDir dir;
+// rest of its default bytes. The whole file is written again at the end.
+TEST_F(SettingsFile, FifteenByteFile) {
     std::vector<std::uint8_t> file = bytes_of(12.5);
     for (std::uint8_t b : {1, 2, 3, 4, 5}) file.push_back(b);
     dir.write_rem(file);
-    vardek::defaults();
-    shell::rem(vardek::settings);
+    State read{};
+    host.before_key = [&](std::size_t n) {
+        if (n == 1) read = capture();
+    };
+    host.keys(typed(" "));
+    run();
 
     State want = defaults_state();
     want.Ub = 12.5;
+    want.Uc = 12.5 / 2;  // half the supply, as the first redraw leaves it
     std::vector<std::uint8_t> ir1 = bytes_of(61);
     for (int i = 0; i < 5; ++i) ir1[i] = file[10 + i];
     std::memcpy(&want.ir1, ir1.data(), 10);
-    EXPECT_TRUE(same_bits(want, capture()));
+    EXPECT_TRUE(same_bits(want, read));
+    const shell::Screen& s = at_key(1);
+    EXPECT_TRUE(field_shows(s, UB, "12.5 V"));
+    EXPECT_TRUE(field_shows(s, R1, "100.0000 Kohm"));
+    EXPECT_TRUE(field_shows(s, RC, "4.7000 Kohm"));
+    EXPECT_TRUE(field_shows(s, LABEL, "E12"));
+    EXPECT_EQ(dir.read_rem().size(), 201u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "shell/console.h"
 #include "shell/flow.h"
 #include "shell/keys.h"
+#include "tests/support/checks.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
@@ -114,14 +115,7 @@ TEST_F(Flow, EscOnTheIntroScreenShowsTheExitScreenAndSaves) {
     run();
     EXPECT_EQ(calls.defaults, 1);
     EXPECT_EQ(calls.drawing, 0);
-    EXPECT_EQ(row_trimmed(last, 9), "            probe - eine Probe");
-    EXPECT_EQ(row_trimmed(last, 10), "            Version vom 24.12.2026");
-    for (int y : {1, 8, 11, 12, 25}) EXPECT_EQ(row_trimmed(last, y), "") << y;
-    EXPECT_TRUE(colours_are(last, 1, 1, 80, shell::LIGHTGRAY, shell::BLACK));
-    EXPECT_TRUE(colours_are(last, 1, 25, 80, shell::LIGHTGRAY, shell::BLACK));
-    EXPECT_EQ(last.cursor_x, 1);
-    EXPECT_EQ(last.cursor_y, 12);
-    EXPECT_TRUE(last.cursor_visible);
+    expect_exit_screen(last, "            probe - eine Probe", "            Version vom 24.12.2026");
     EXPECT_EQ(saved(), 10);
 }
 
@@ -167,7 +161,8 @@ TEST_F(Flow, EscInTheKeyLoopSavesTheValueOfTheKeyJustBefore) {
     run();
     EXPECT_EQ(host.keys_read(), 5u);
     EXPECT_EQ(saved(), 1);
-    EXPECT_EQ(row_trimmed(last, 9), "            probe - eine Probe");
+    // The schematic's colours and window are gone from the exit screen.
+    expect_exit_screen(last, "            probe - eine Probe", "            Version vom 24.12.2026");
 }
 
 TEST_F(Flow, CursorHiddenFromTheIntroScreenToTheExitPath) {

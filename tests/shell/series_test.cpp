@@ -75,13 +75,24 @@ TEST_F(SeriesSwitch, RoundTripMovesAnE24OnlyValueOneStepUp) {
 }
 
 TEST_F(SeriesSwitch, SameSeriesConvertsNothingButShowsTheLabel) {
-    reihe = 2;
-    ir1 = 2;
-    h1 = -7;
+    for (std::uint8_t series : {1, 2}) {
+        reihe = series;
+        ir1 = 2;
+        h1 = -7;
+        shell::reihe_umschalten(set, series);
+        EXPECT_EQ(ir1, 2) << int(series);
+        EXPECT_EQ(h1, -7) << int(series);
+        EXPECT_EQ(cells_text(shell::screen(), 66, 25, 8), series == 1 ? "E12     " : "E24     ");
+        EXPECT_TRUE(colours_are(shell::screen(), 66, 25, 3, shell::BROWN, shell::BLACK));
+    }
+}
+
+TEST_F(SeriesSwitch, ASwitchShowsTheNewLabel) {
+    reihe = 1;
     shell::reihe_umschalten(set, 2);
-    EXPECT_EQ(ir1, 2);
-    EXPECT_EQ(h1, -7);
     EXPECT_EQ(cells_text(shell::screen(), 66, 25, 8), "E24     ");
+    shell::reihe_umschalten(set, 1);
+    EXPECT_EQ(cells_text(shell::screen(), 66, 25, 8), "E12     ");
     EXPECT_TRUE(colours_are(shell::screen(), 66, 25, 3, shell::BROWN, shell::BLACK));
 }
 
@@ -91,6 +102,13 @@ TEST_F(SeriesSwitch, ScratchValuesKeepTheOldResistances) {
     shell::reihe_umschalten(set, 2);
     EXPECT_EQ(h1, 100000);
     EXPECT_EQ(h2, 18000);
+    EXPECT_EQ(he, 330);
+    EXPECT_EQ(hc, 4700);
+    // Back to E12 they are read from E24: 240 kOhm and 1.1 Ohm are E24 only.
+    ir1 = 130, ir2 = 2;
+    shell::reihe_umschalten(set, 1);
+    EXPECT_EQ(h1, 240000);
+    EXPECT_EQ(h2, static_cast<long double>(1.1));
     EXPECT_EQ(he, 330);
     EXPECT_EQ(hc, 4700);
 }

@@ -8,6 +8,7 @@ namespace testing_support {
 
 bool ScriptHost::read_key(shell::Key& key) {
     if (before_key) before_key(next_);
+    if (keep_screens) screens.push_back(shell::screen());
     if (next_ >= keys_.size()) return false;
     key = keys_[next_++];
     return true;

@@ -40,6 +40,11 @@ public:
     // at or change the state at a given point.
     std::function<void(std::size_t keys_read)> before_key;
     std::size_t keys_read() const { return next_; }
+    // With keep_screens set, screens[n] is the screen as it stood when key n
+    // was asked for (after before_key ran), the last one where the script
+    // ran out. Off by default: long scripts would keep thousands.
+    bool keep_screens = false;
+    std::vector<shell::Screen> screens;
 
 private:
     std::vector<shell::Key> keys_;

@@ -17,11 +17,6 @@ bool colours_are(const shell::Screen& s, int x, int y, int len, int fg, int bg);
 // The whole screen, one line per row, trailing blanks cut.
 std::string dump(const shell::Screen& s);
 
-// The exit screen: light grey on black, row 9 and row 10 as given and all
-// else blank, the cursor shown at the start of row 12. A GoogleTest check,
-// in test_support.
-void expect_exit_screen(const shell::Screen& s, const std::string& row9, const std::string& row10);
-
 // Text without the blanks at its end.
 std::string trim_end(const std::string& text);
 // Text without the blanks at either end.

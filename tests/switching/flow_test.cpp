@@ -3,11 +3,10 @@
 #include <string>
 
 #include "shell/console.h"
-#include "shell/flow.h"
 #include "switching/tigrun.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
-#include "tests/switching/tigrun_fixture.h"
+#include "tests/switching/support.h"
 
 namespace {
 
@@ -105,20 +104,14 @@ TEST_F(TigrunSchematic, DrawingColoursAndHotKeyLetters) {
 }
 
 // The whole run on the in-memory screen: intro, schematic, exit.
-class TigrunWholeRun : public ::testing::Test {
+class TigrunWholeRun : public testing_support::FlowTest {
 protected:
-    void run(const std::string& keys) {
-        host_.type(keys);
-        host_.before_key = [&](std::size_t n) {
-            if (n == 0) intro_ = shell::screen();
-            if (n == 1) schematic_ = shell::screen();
-        };
-        testing_support::ConsoleFixture console(host_);
-        shell::run(shell::the_program());
-        exit_ = shell::screen();
+    void run_keys(const std::string& keys) {
+        host.type(keys);
+        exit_ = run();
+        intro_ = at_key(0);
+        if (host.screens.size() > 1) schematic_ = at_key(1);
     }
-    tigrun_test::ScratchDir dir_;
-    testing_support::ScriptHost host_;
     shell::Screen intro_, schematic_, exit_;
 };
 
@@ -153,7 +146,7 @@ const IntroLine INTRO[] = {
 };
 
 TEST_F(TigrunWholeRun, IntroScreen) {
-    run(" ");
+    run_keys(" ");
     EXPECT_EQ(row_trimmed(intro_, 2), " *                  npn-Schaltstufen-Berechnung (grob)" + std::string(24, ' ') + "*");
     EXPECT_EQ(cells_text(intro_, 21, 2, 34), "npn-Schaltstufen-Berechnung (grob)");
     for (const IntroLine& l : INTRO) EXPECT_EQ(row_trimmed(intro_, l.row), l.text) << "row " << l.row;
@@ -173,7 +166,7 @@ TEST_F(TigrunWholeRun, IntroScreen) {
 }
 
 TEST_F(TigrunWholeRun, SchematicScreenWithTheDefaults) {
-    run(" ");
+    run_keys(" ");
     struct { int x, y; const char* text; } fields[] = {
         {42, 3, "+Ub=5.0 V"},       {42, 9, "ein=Ub=5.0 V"}, {6, 13, "2.0 V"},
         {42, 14, "genau gemessen =400"}, {16, 15, "1.000 Kohm"}, {37, 6, "1.000 Kohm"},
@@ -189,18 +182,14 @@ TEST_F(TigrunWholeRun, SchematicScreenWithTheDefaults) {
     EXPECT_FALSE(schematic_.cursor_visible);
 }
 
-TEST_F(TigrunWholeRun, ExitScreen) {
-    run(" b");
-    testing_support::expect_exit_screen(exit_,
-                                        "            tigrun - grobe Berechnung einer npn-Schaltstufe",
-                                        "            Version vom 24.12.2026");
-}
-
-// ESC on the intro screen leaves at once, and still saves.
+// ESC on the intro screen leaves at once, and still saves. The shell's flow
+// tests check the exit screen itself; here the run reaches it with tigrun's
+// own two lines.
 TEST_F(TigrunWholeRun, EscapeOnTheIntroScreen) {
-    run("\x1b");
+    run_keys("\x1b");
     EXPECT_EQ(row_trimmed(exit_, 9), "            tigrun - grobe Berechnung einer npn-Schaltstufe");
-    EXPECT_EQ(dir_.read_rem().size(), 158u);
+    EXPECT_EQ(row_trimmed(exit_, 10), "            Version vom 24.12.2026");
+    EXPECT_EQ(dir.read_rem().size(), 158u);
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "shell/console.h"
-#include "shell/flow.h"
 #include "shell/keys.h"
 #include "switching/tigrun.h"
 #include "tests/support/keys.h"
+#include "tests/support/checks.h"
 #include "tests/support/script_host.h"
-#include "tests/switching/tigrun_fixture.h"
+#include "tests/switching/support.h"
 
 namespace {
 
@@ -42,25 +41,21 @@ const long double U_MIN = 0.8, UV_MIN = 0.9;
 
 const StepCase STEPS[] = {
     {"b raises Ub", {'b'}, UB, 5.0, 5.0 + TENTH},
-    {"B raises Ub", {'B'}, UB, 5.0, 5.0 + TENTH},
     {"b stops at 100", {'b'}, UB, 99.95, 100},
     {"b at 100 stays", {'b'}, UB, 100, 100},
     {"Alt+B lowers Ub", ext(scan::ALT_B), UB, 5.0, 5.0 - TENTH},
     {"Alt+B stops at 0.8", ext(scan::ALT_B), UB, 0.85, U_MIN},
     {"Alt+B at 0.8 stays", ext(scan::ALT_B), UB, U_MIN, U_MIN},
     {"e raises Uein", {'e'}, UV, 2.0, 2.0 + TENTH},
-    {"E raises Uein", {'E'}, UV, 2.0, 2.0 + TENTH},
     {"e stops at 100", {'e'}, UV, 99.99, 100},
     {"Alt+E lowers Uein", ext(scan::ALT_E), UV, 2.0, 2.0 - TENTH},
     {"Alt+E stops at 0.9", ext(scan::ALT_E), UV, 0.95, UV_MIN},
     {"v raises the gain", {'v'}, VER, 400, 410},
-    {"V raises the gain", {'V'}, VER, 400, 410},
     {"v stops at 100000", {'v'}, VER, 99995, 100000},
     {"Alt+V lowers the gain", ext(scan::ALT_V), VER, 400, 390},
     {"Alt+V stops at 10", ext(scan::ALT_V), VER, 15, 10},
     {"Alt+V at 10 stays", ext(scan::ALT_V), VER, 10, 10},
     {"r raises Rv", {'r'}, IRV, 73, 74},
-    {"R raises Rv", {'R'}, IRV, 73, 74},
     {"r at 169 stays", {'r'}, IRV, 169, 169},
     {"Alt+R lowers Rv", ext(scan::ALT_R), IRV, 73, 72},
     {"Alt+R at 0 stays", ext(scan::ALT_R), IRV, 0, 0},
@@ -146,11 +141,13 @@ const IgnoredCase IGNORED[] = {
     {"unknown sequence", ext(scan::UNKNOWN)},
 };
 
-TEST(TigrunKeys, KeysOutsideTheTableAreNotFound) {
-    for (const IgnoredCase& c : IGNORED) {
-        tigrun::defaults();
-        EXPECT_FALSE(press(c.key)) << c.name;
-    }
+// The table holds these keys and no others; a capital runs the row of its
+// small letter.
+TEST(TigrunKeys, AnswersExactlyItsKeys) {
+    EXPECT_TRUE(testing_support::table_answers(
+        shell::the_program(), "bevr",
+        {scan::ALT_B, scan::ALT_E, scan::ALT_V, scan::ALT_R, scan::UP, scan::DOWN, scan::ALT_UP,
+         scan::ALT_DOWN, scan::CTRL_UP, scan::CTRL_DOWN}));
 }
 
 // The whole loop: a marker poked into a value field after the first
@@ -160,7 +157,6 @@ protected:
     // Runs Space, key, then ESC; reports whether the marker was still there
     // after the key.
     bool marker_survives(Key key) {
-        std::filesystem::remove(dir_.rem_file());
         testing_support::ScriptHost host;
         host.type(" ").keys({key});
         bool survived = false;
@@ -168,13 +164,11 @@ protected:
             if (n == 1) shell::screen().at(MARK_X, MARK_Y).ch = U'#';
             if (n == 2) survived = shell::screen().at(MARK_X, MARK_Y).ch == U'#';
         };
-        testing_support::ConsoleFixture console(host);
-        shell::run(shell::the_program());
+        testing_support::run_flow_in_scratch_dir(host);
         return survived;
     }
     // The last cell of the Rc field, blank in every redraw with the defaults.
     static constexpr int MARK_X = 51, MARK_Y = 6;
-    tigrun_test::ScratchDir dir_;
 };
 
 TEST_F(TigrunKeyLoop, IgnoredKeysChangeNothingAndDoNotRedraw) {
@@ -193,14 +187,10 @@ TEST_F(TigrunKeyLoop, TableKeysRedraw) {
 TEST_F(TigrunKeyLoop, CursorKeysSetRcOnScreen) {
     testing_support::ScriptHost host;
     host.type(" ").ext(scan::CTRL_DOWN).ext(scan::CTRL_UP).ext(scan::ALT_UP, 3).ext(scan::UP, 2).ext(scan::DOWN);
-    std::string shown;
-    host.before_key = [&](std::size_t n) {
-        if (n == 9) shown = tigrun_test::field_text(shell::screen(), tigrun_test::field_named("Rc"));
-    };
-    testing_support::ConsoleFixture console(host);
-    shell::run(shell::the_program());
+    host.keep_screens = true;
+    testing_support::run_flow_in_scratch_dir(host);
     EXPECT_EQ(tigrun::Rc, 1032);
-    EXPECT_EQ(shown, "1.032 Kohm");
+    EXPECT_EQ(tigrun_test::shown(host.screens.at(9), tigrun_test::RC), "1.032 Kohm");
 }
 
 }  // namespace

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "shell/console.h"
-#include "shell/flow.h"
 #include "shell/keys.h"
 #include "shell/settings.h"
 #include "switching/tigrun.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
-#include "tests/switching/tigrun_fixture.h"
+#include "tests/switching/support.h"
 
 namespace {
 
@@ -140,34 +139,28 @@ TEST(TigrunSettings, ShortFileFillsTheLeadingFields) {
     EXPECT_EQ(now(), (State{24.0, 2.0, 73, 1000, 400}));
 }
 
-class TigrunSettingsFile : public ::testing::Test {
+class TigrunSettingsFile : public testing_support::FlowTest {
 protected:
-    // Runs the program on the in-memory screen with keys after the Space of
-    // the intro screen; returns the schematic screen before the next key.
-    shell::Screen run(const std::string& keys, const std::vector<std::uint8_t>& scans = {}) {
-        testing_support::ScriptHost host;
+    // Runs the program with keys after the Space of the intro screen;
+    // returns the schematic screen once they are used up.
+    shell::Screen run_keys(const std::string& keys, const std::vector<std::uint8_t>& scans = {}) {
+        host = testing_support::ScriptHost();
+        host.keep_screens = true;
         host.type(" " + keys);
         for (std::uint8_t s : scans) host.ext(s);
-        shell::Screen seen;
-        const std::size_t total = 1 + keys.size() + scans.size();
-        host.before_key = [&](std::size_t n) {
-            if (n == total) seen = shell::screen();
-        };
-        testing_support::ConsoleFixture console(host);
-        shell::run(shell::the_program());
-        return seen;
+        run();
+        return at_key(1 + keys.size() + scans.size());
     }
-    tigrun_test::ScratchDir dir_;
 };
 
 TEST_F(TigrunSettingsFile, FirstRunWritesTheDefaults) {
-    run("");
-    EXPECT_EQ(dir_.read_rem(), default_file());
+    run_keys("");
+    EXPECT_EQ(dir.read_rem(), default_file());
 }
 
 // The bytes of a changed value are those of the same steps in 80 bits.
 TEST_F(TigrunSettingsFile, ChangedValuesAreWrittenBitForBit) {
-    run("bbbEe", {shell::scan::CTRL_UP, shell::scan::ALT_R});
+    run_keys("bbbEe", {shell::scan::CTRL_UP, shell::scan::ALT_R});
     long double ub = 5.0, uv = 2.0;
     for (int k = 0; k < 3; ++k) ub += 0.1;
     uv += 0.1;
@@ -177,15 +170,15 @@ TEST_F(TigrunSettingsFile, ChangedValuesAreWrittenBitForBit) {
     put_real(expected, 10, 72);
     put_real(expected, 20, uv);
     put_real(expected, 30, 2000);
-    EXPECT_EQ(dir_.read_rem(), expected);
+    EXPECT_EQ(dir.read_rem(), expected);
 }
 
 TEST_F(TigrunSettingsFile, SavedValuesComeBackOnTheNextRun) {
-    run("rrrvv", {shell::scan::ALT_UP});
-    const shell::Screen s = run("");
-    EXPECT_EQ(tigrun_test::field_text(s, tigrun_test::field_named("Rv")), "1.300 Kohm");
-    EXPECT_EQ(tigrun_test::field_text(s, tigrun_test::field_named("Rc")), "1.010 Kohm");
-    EXPECT_EQ(tigrun_test::field_text(s, tigrun_test::field_named("Ver")), "420");
+    run_keys("rrrvv", {shell::scan::ALT_UP});
+    const shell::Screen s = run_keys("");
+    EXPECT_EQ(tigrun_test::shown(s, tigrun_test::RV), "1.300 Kohm");
+    EXPECT_EQ(tigrun_test::shown(s, tigrun_test::RC), "1.010 Kohm");
+    EXPECT_EQ(tigrun_test::shown(s, tigrun_test::VER), "420");
 }
 
 // A damaged file on disk: the screen shows the defaults, and the exit
@@ -195,12 +188,12 @@ TEST_F(TigrunSettingsFile, DamagedFileOnDiskLeavesTheDefaults) {
         SCOPED_TRACE(c.name);
         Bytes file = default_file();
         put_real(file, c.offset, c.value);
-        dir_.write_rem(file);
-        const shell::Screen s = run("");
+        dir.write_rem(file);
+        const shell::Screen s = run_keys("");
         EXPECT_EQ(now(), DEFAULTS);
-        EXPECT_EQ(tigrun_test::field_text(s, tigrun_test::field_named("Ic")), "4.800 mA");
-        EXPECT_EQ(tigrun_test::field_text(s, tigrun_test::field_named("m")), "116.667");
-        EXPECT_EQ(dir_.read_rem(), default_file());
+        EXPECT_EQ(tigrun_test::shown(s, tigrun_test::IC), "4.800 mA");
+        EXPECT_EQ(tigrun_test::shown(s, tigrun_test::M), "116.667");
+        EXPECT_EQ(dir.read_rem(), default_file());
     }
 }
 

@@ -152,6 +152,12 @@ const std::vector<Case>& cases() {
         {"alt_ctrl_up_rxvt", "\x1b\x1b[1;5A", {UNKNOWN}},
         {"alt_ctrl_down_rxvt", "\x1b\x1bOb", {UNKNOWN}},
         {"meta_up", "\x1b[1;9A", {UNKNOWN}},
+        {"ctrl_shift_up", "\x1b[1;6A", {UNKNOWN}},
+        {"ctrl_shift_down", "\x1b[1;6B", {UNKNOWN}},
+        {"ctrl_shift_up_old_xterm", "\x1bO6A", {UNKNOWN}},
+        {"alt_shift_up", "\x1b[1;4A", {UNKNOWN}},
+        {"alt_shift_down", "\x1b[1;4B", {UNKNOWN}},
+        {"shift_down", "\x1b[1;2B", {UNKNOWN}},
 
         // function keys
         {"f1_ss3", "\x1bOP", {X(F1)}},

@@ -10,6 +10,7 @@
 #include "shell/terminal/glyphs.h"
 #include "shell/terminal/out.h"
 #include "tests/support/emulator.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -319,7 +320,33 @@ TEST(RenderGlyphs, LocaleStandInsKeepOneByteACell) {
 
 // Random changes, applied to a small terminal: afterwards it must show
 // exactly the console's screen, whatever the renderer chose.
-class RenderProperty : public ::testing::TestWithParam<std::tuple<ColourMode, bool, bool>> {
+// A terminal the renderer can meet: its colour depth, whether it takes
+// UTF-8, and whether erasing fills in the current background.
+struct Terminal {
+    std::string name;
+    ColourMode mode;
+    bool utf8, erase_fills;
+};
+
+std::ostream& operator<<(std::ostream& os, const Terminal& t) { return os << t.name; }
+
+std::vector<Terminal> terminals() {
+    const std::pair<ColourMode, const char*> depths[] = {
+        {ColourMode::ANSI16, "16 colours"},
+        {ColourMode::ANSI256, "256 colours"},
+        {ColourMode::TRUECOLOR, "24-bit colour"},
+    };
+    std::vector<Terminal> out;
+    for (const auto& [mode, depth] : depths)
+        for (bool utf8 : {false, true})
+            for (bool erase : {false, true})
+                out.push_back({std::string(depth) + (utf8 ? ", UTF-8" : ", ASCII") +
+                                   (erase ? ", erasing" : ", blanks"),
+                               mode, utf8, erase});
+    return out;
+}
+
+class RenderProperty : public ::testing::TestWithParam<Terminal> {
 protected:
     std::mt19937 rng{12345};
 
@@ -387,7 +414,7 @@ protected:
 };
 
 TEST_P(RenderProperty, TerminalShowsTheScreenAfterEveryFrame) {
-    const auto [mode, utf8, erase_fills] = GetParam();
+    const auto [name, mode, utf8, erase_fills] = GetParam();
     for (int run = 0; run < 40; ++run) {
         // Now and then a terminal larger than the screen.
         const bool larger = run % 4 == 3;
@@ -413,10 +440,7 @@ TEST_P(RenderProperty, TerminalShowsTheScreenAfterEveryFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RenderProperty,
-                         ::testing::Combine(::testing::Values(ColourMode::ANSI16, ColourMode::ANSI256,
-                                                              ColourMode::TRUECOLOR),
-                                            ::testing::Bool(), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Modes, RenderProperty, ::testing::ValuesIn(terminals()), testing_support::CaseName());
 
 TEST(RenderBudget, FullRepaintOfTheWorstScreenFits) {
     Renderer r(ColourMode::TRUECOLOR, true);

@@ -1,17 +1,16 @@
-// Helpers for the vardek tests: the inputs as one value, the value fields as
-// the screen should show them, a scratch directory for the settings file,
-// and a keyboard that lets a test look at the screen mid-run.
+// Helpers for the vardek tests: the inputs as one value, the value fields
+// as the screen should show them, and settings images laid out by hand.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "shell/console.h"
-#include "shell/field.h"
 #include "shell/screen.h"
+#include "tests/emitter/fields.h"
+#include "tests/support/harness.h"
 #include "tests/support/keys.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/script_host.h"
@@ -43,19 +42,8 @@ using testing_support::typed;
 // The schematic screen as the flow draws it, then each key with a redraw.
 void schematic_with(const Keys& keys);
 
-// A value field: where it is and its colour.
-struct FieldSpec {
-    const char* name;
-    shell::Rect rect;
-    int colour;
-};
-enum Field {
-    LABEL, UB, UC, RC, RE, RP, IC, VER, GAIN, LIMIT, UE, UBE, UBASIS, IBASIS,
-    R1, R2, IQ, IMP, AUS, FIELD_COUNT
-};
-extern const FieldSpec FIELDS[FIELD_COUNT];
-// The field holds text from its left edge in its colour and nothing after
-// it, all on the light grey of the drawing area.
+using testing_support::FieldSpec;
+// testing_support::field_shows for FIELDS[f].
 ::testing::AssertionResult field_shows(const shell::Screen& s, Field f, const std::string& text);
 // The value fields of the defaults.
 extern const char* const DEFAULT_FIELDS[FIELD_COUNT];
@@ -65,23 +53,9 @@ using testing_support::bytes_of;
 // A settings image of the given state, laid out by hand.
 std::vector<std::uint8_t> image_of(const State& s);
 
-// The current directory for one test, holding an executable named vardek.
+// A scratch directory for one test, holding an executable named vardek.
 struct ScratchDir : testing_support::ScratchDir {
     ScratchDir() : testing_support::ScratchDir("vardek") {}
 };
-
-// A scripted keyboard that keeps the screen as it stood at each key request
-// and can run something of the test's just before key n is handed out.
-class ProbeHost : public testing_support::ScriptHost {
-public:
-    bool read_key(shell::Key& key) override;
-
-    std::vector<shell::Screen> seen;
-    std::function<void(std::size_t)> before;
-};
-
-// Runs the whole program on the in-memory screen with a fresh console;
-// returns the screen it left behind.
-shell::Screen run_program(ProbeHost& host);
 
 }  // namespace vardek_test

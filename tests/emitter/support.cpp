@@ -1,12 +1,10 @@
-#include "tests/emitter/vardek_support.h"
+#include "tests/emitter/support.h"
 
 #include <cstring>
 #include <string_view>
 
 #include "emitter/vardek.h"
-#include "shell/flow.h"
-#include "shell/program.h"
-#include "tests/support/screen_text.h"
+#include "tests/support/checks.h"
 
 namespace vardek_test {
 
@@ -63,55 +61,14 @@ void schematic_with(const Keys& keys) {
     }
 }
 
-constexpr int GREEN = shell::GREEN, RED = shell::RED, BROWN = shell::BROWN, BLUE = shell::BLUE;
-
-const FieldSpec FIELDS[FIELD_COUNT] = {
-    {"series label", {66, 25, 73, 25}, BROWN},
-    {"supply voltage", {42, 2, 49, 2}, GREEN},
-    {"collector voltage", {33, 8, 47, 8}, GREEN},
-    {"Rc", {35, 5, 55, 5}, BROWN},
-    {"Re", {41, 16, 61, 16}, BROWN},
-    {"Rp", {41, 20, 55, 20}, BROWN},
-    {"collector current", {57, 8, 79, 8}, RED},
-    {"current gain", {64, 13, 79, 13}, BLUE},
-    {"voltage gain", {66, 2, 79, 2}, BLUE},
-    {"gain limit", {55, 3, 79, 3}, BLUE},
-    {"emitter voltage", {34, 14, 51, 14}, GREEN},
-    {"base-emitter voltage", {61, 15, 70, 15}, GREEN},
-    {"base voltage", {14, 13, 22, 13}, GREEN},
-    {"base current", {62, 10, 79, 10}, RED},
-    {"R1", {3, 4, 20, 4}, BROWN},
-    {"R2", {3, 17, 20, 17}, BROWN},
-    {"cross current", {57, 9, 79, 9}, RED},
-    {"input impedance", {64, 4, 79, 4}, BROWN},
-    {"output impedance", {72, 6, 79, 6}, BROWN},
-};
-
 const char* const DEFAULT_FIELDS[FIELD_COUNT] = {
-    "E12",          "5.0 V",         "½Ub=2.50 V",    "4.7000 Kohm",  "0.3300 Kohm",
-    "0.000 Kohm",   "0.532 mA",      "400",           "14.2",         "",
-    "0.176 V",      "0.60 V",        "0.776 V",       "1.330 µA",     "100.0000 Kohm",
-    "18.3581 Kohm", "42.245 µA",     "13.9 Kohm",     "==> Rc",
+    "5.0 V", "14.2", "", "100.0000 Kohm", "13.9 Kohm", "4.7000 Kohm", "==> Rc", "½Ub=2.50 V",
+    "0.532 mA", "42.245 µA", "1.330 µA", "0.776 V", "400", "0.176 V", "0.60 V", "0.3300 Kohm",
+    "18.3581 Kohm", "0.000 Kohm", "E12",
 };
 
 ::testing::AssertionResult field_shows(const shell::Screen& s, Field f, const std::string& text) {
-    const FieldSpec& where = FIELDS[f];
-    const shell::Rect& r = where.rect;
-    const int width = r.right - r.left + 1;
-    const int len = testing_support::cells_of(text);
-    const std::string want = text + std::string(width > len ? width - len : 0, ' ');
-    const std::string got = testing_support::cells_text(s, r.left, r.top, width);
-    if (got != want)
-        return ::testing::AssertionFailure()
-               << where.name << " field shows \"" << got << "\", expected \"" << want << "\"";
-    if (!testing_support::colours_are(s, r.left, r.top, len, where.colour, shell::LIGHTGRAY))
-        return ::testing::AssertionFailure() << where.name << " field text not in colour "
-                                             << where.colour << " on light grey";
-    for (int x = r.left; x <= r.right; ++x)
-        if (s.at(x, r.top).bg != shell::LIGHTGRAY)
-            return ::testing::AssertionFailure()
-                   << where.name << " field background changed at column " << x;
-    return ::testing::AssertionSuccess();
+    return testing_support::field_shows(s, FIELDS[f], text);
 }
 
 std::vector<std::uint8_t> image_of(const State& s) {
@@ -126,18 +83,6 @@ std::vector<std::uint8_t> image_of(const State& s) {
     const std::string_view t = testing_support::SETTINGS_TRAILER;
     out.insert(out.end(), t.begin(), t.end());
     return out;
-}
-
-bool ProbeHost::read_key(shell::Key& key) {
-    if (before) before(keys_read());
-    seen.push_back(shell::screen());
-    return ScriptHost::read_key(key);
-}
-
-shell::Screen run_program(ProbeHost& host) {
-    testing_support::ConsoleFixture console(host);
-    shell::run(shell::the_program());
-    return shell::screen();
 }
 
 }  // namespace vardek_test

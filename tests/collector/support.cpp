@@ -1,0 +1,24 @@
+#include "tests/collector/support.h"
+
+namespace solmir_test {
+
+void fresh_state() {
+    using namespace solmir;
+    Ue = 0;
+    Iq = 0;
+    h_ir1 = h_ir2 = h_ire = 0;
+    defaults();
+}
+
+void press(shell::Key k) {
+    ASSERT_TRUE(testing_support::press(k))
+        << "no key row for code " << int(k.code) << " scan " << int(k.scan);
+}
+
+void press(const std::string& plain_keys) {
+    for (char c : plain_keys) press(key(c));
+}
+
+std::string shown(Field f) { return testing_support::field_text(shell::screen(), FIELDS[f]); }
+
+}  // namespace solmir_test
