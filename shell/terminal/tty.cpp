@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,19 @@ constexpr int IN = 0, OUT = 1, ERR = 2;
 
 constexpr char32_t NOT_A_TERMINAL[] =
     U"Das Programm braucht ein Terminal: Ein- und Ausgabe dürfen nicht umgeleitet sein.";
+
+constexpr char32_t NO_DESCRIPTORS[] =
+    U"Das Programm kann nicht starten: zu viele offene Dateien (keine Dateideskriptoren mehr frei).";
+constexpr char32_t NO_SIGNALS[] =
+    U"Das Programm kann nicht starten: die Signale lassen sich nicht einrichten.";
+constexpr char32_t NO_MODES[] =
+    U"Das Programm kann nicht starten: die Betriebsart des Terminals lässt sich nicht setzen.";
+
+// What failed, in the user's words; errno as the failed step left it.
+const char32_t* start_message(StartFailure failure) {
+    if (errno == EMFILE || errno == ENFILE) return NO_DESCRIPTORS;
+    return failure == StartFailure::SIGNALS ? NO_SIGNALS : NO_MODES;
+}
 
 bool utf8_locale() {
     const char* set = nl_langinfo(CODESET);
@@ -51,8 +65,8 @@ int run_on_terminal(const Program& program) {
         return 1;
     }
     static TerminalHost host(colour_mode(), utf8);
-    if (!host.start()) {
-        complain(NOT_A_TERMINAL, utf8);
+    if (const StartFailure failure = host.start(); failure != StartFailure::NONE) {
+        complain(start_message(failure), utf8);
         return 1;
     }
     set_host(&host);
