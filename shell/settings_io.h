@@ -15,8 +15,9 @@ long read_settings_file(const char* path, std::uint8_t* out, std::size_t size);
 // (or missing): a failed save leaves the old file whole. False on failure.
 bool write_settings_file(const char* path, const std::uint8_t* data, std::size_t size);
 
-// The directory part of the first regular executable file called name in the
-// current directory or along PATH ("" for the current directory), into dir.
+// The directory part of the first file called name in the current directory
+// or along PATH ("" for the current directory) that is the running
+// executable (the same device and inode as /proc/self/exe), into dir.
 bool search_path(const char* name, const char* path_var, char* dir, std::size_t size);
 
 }  // namespace shell

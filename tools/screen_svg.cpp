@@ -6,7 +6,6 @@
 //   NAME_picture [-o FILE]      write the picture (default: standard output)
 //   NAME_picture --check FILE   exit 1 when FILE differs from the picture
 //   NAME_picture --text         the screen as plain text, for a quick look
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include "shell/program.h"
 #include "shell/screen.h"
 #include "shell/utf8.h"
+#include "tests/support/self_link.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ private:
 };
 
 // The flow reads and writes NAME.rem beside NAME: run it in a fresh
-// directory holding an executable NAME, so the defaults show and no settings
+// directory holding the running executable as NAME, so the defaults show and no settings
 // file of the user is read or written.
 class ScratchDir {
 public:
@@ -65,10 +65,7 @@ public:
         if (!mkdtemp(tmpl) || !getcwd(old_, sizeof old_)) fail("no scratch directory");
         dir_ = tmpl;
         if (chdir(dir_.c_str()) != 0) fail("cannot enter the scratch directory");
-        std::FILE* f = std::fopen(name_.c_str(), "w");
-        if (!f) fail("cannot create the stand-in executable");
-        std::fclose(f);
-        chmod(name_.c_str(), 0755);
+        if (!testing_support::link_to_self(name_.c_str())) fail("cannot link the stand-in executable");
     }
     ~ScratchDir() {
         unlink((name_ + ".rem").c_str());

@@ -1,7 +1,6 @@
 // Input: a length byte n, n bytes of settings file, then the keys; a key
 // byte 0 takes the byte after it as its scan code.
 #include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include "shell/flow.h"
 #include "shell/program.h"
 #include "tests/fuzz/program_driver.h"
+#include "tests/support/self_link.h"
 
 namespace {
 
@@ -35,12 +35,12 @@ public:
     void pause(unsigned) override {}
 };
 
-// A directory of its own on PATH with an executable stub of the program's
-// name, so the settings file is read and written there. The fuzzer's own
+// A directory of its own on PATH with the running executable under the
+// program's name, so the settings file is read and written there. The fuzzer's own
 // paths are relative to the current directory, which stays as it is.
 std::string dir;
 
-// The directory holds only what this process put there: the stub, the
+// The directory holds only what this process put there: the link, the
 // settings file and whatever a save left beside it.
 void remove_dir() {
     if (DIR* d = opendir(dir.c_str())) {
@@ -58,11 +58,7 @@ std::string settings_file(const char* name) {
         if (!mkdtemp(tmpl.data())) std::abort();
         dir = tmpl;
         std::atexit(remove_dir);
-        const std::string stub = dir + "/" + name;
-        std::FILE* f = std::fopen(stub.c_str(), "w");
-        if (!f) std::abort();
-        std::fclose(f);
-        chmod(stub.c_str(), 0755);
+        if (!testing_support::link_to_self((dir + "/" + name).c_str())) std::abort();
         setenv("PATH", dir.c_str(), 1);
     }
     return dir + "/" + name + ".rem";

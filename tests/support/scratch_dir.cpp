@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/self_link.h"
+
 namespace testing_support {
 
 namespace fs = std::filesystem;
@@ -15,8 +17,7 @@ ScratchDir::ScratchDir(const std::string& program) : program_(program) {
     if (!mkdtemp(tmpl.data())) std::abort();
     dir_ = tmpl;
     old_ = fs::current_path();
-    std::ofstream(dir_ / program_).put('\n');
-    fs::permissions(dir_ / program_, fs::perms::owner_all);
+    if (!link_to_self((dir_ / program_).c_str())) std::abort();
     fs::current_path(dir_);
 }
 

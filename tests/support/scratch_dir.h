@@ -1,5 +1,6 @@
-// A fresh current directory holding an executable called like the program,
-// so the program finds itself there and its settings file lands beside it.
+// A fresh current directory holding the running executable under the
+// program's name, so the program finds itself there and its settings file
+// lands beside it.
 #pragma once
 #include <cstdint>
 #include <filesystem>
