@@ -46,21 +46,9 @@ tm_expect_stty_same
 tm_check '[ "$(tm_cursor | cut -d" " -f3)" = 1 ]' "cursor hidden at the end"
 tm_check '[ -z "$(ls | grep -e "\.tmp$" -e "^vardek\.rem$")" ]' "left behind: $(ls)"
 
-# Requests to stop end it like ESC, with the save.
-for sig in XCPU PWR; do
-    TM_CASE="SIG$sig"
-    rm -f vardek.rem
-    to_schematic ./vardek
-    tm_keys e
-    tm_wait_text "Re= 0.3900 Kohm"
-    tm_signal "$sig"
-    tm_expect_exit 0
-    tm_expect_stty_same
-    tm_check 'tm_has_text "$CREDIT"' "no exit screen"
-    tm_check 'cmp -s vardek.rem esc.rem' "not saved as by ESC"
-done
-
-# The rest give the terminal back and end as the signal does, saving nothing.
+# Requests to stop (SIGXCPU, SIGPWR among them) are ways out in terminal.sh;
+# the other signals that would end the program give the terminal back and
+# end it as the signal does, saving nothing.
 for sig in USR1 USR2 ALRM PIPE VTALRM PROF IO SYS TRAP STKFLT RTMIN RTMAX; do
     TM_CASE="SIG$sig"
     rm -f vardek.rem

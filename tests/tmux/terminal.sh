@@ -68,6 +68,8 @@ leave_by() {
 leave_by SIGTERM 'tm_signal TERM'
 leave_by SIGHUP 'tm_signal HUP'
 leave_by SIGINT 'tm_signal INT'
+leave_by SIGXCPU 'tm_signal XCPU'
+leave_by SIGPWR 'tm_signal PWR'
 leave_by Ctrl+C 'tm_keys C-c'
 # Canonical mode set from outside, so that Ctrl+D makes read() return 0.
 leave_by "end of input" 'stty -F "$(tm_tty)" icanon; tm_keys C-d'
@@ -224,8 +226,9 @@ if mkdir -p loc && localedef -i de_DE -f ISO-8859-1 loc/de_DE.ISO-8859-1 2>/dev/
     tm_tmux pipe-pane -t "$(tm_target)"
     tm_check 'grep -q $'"'"'Verst\xe4rkung'"'"' latin1.out' "no ISO-8859-1 a-umlaut written"
     tm_check '! grep -q $'"'"'\xe2\x94'"'"' latin1.out' "UTF-8 box lines written"
-    # Up to the last frame, the exit screen's.
-    cut=$(grep -a -b -o $'\e\\[?2026h' latin1.out | tail -1 | cut -d: -f1)
+    # Up to the exit screen's frame, the one that brings its credit line.
+    cut=$(grep -a -b -o $'\e\\[?2026h\\|Version vom' latin1.out |
+        awk -F: '/Version vom/ { print last; exit } { last = $1 }')
     head -c "$cut" latin1.out >latin1.cut && mv latin1.cut latin1.out
     iconv -f ISO-8859-1 -t UTF-8 latin1.out >latin1.utf8
     tm_run sh -c 'stty -opost; cat latin1.utf8; exec sleep 100000'
