@@ -11,8 +11,13 @@ INTRO="(Leertaste / Space)-Weiter im Programm"
 SCHEMATIC="Ausgangs-Impedanz"
 MESSAGE='Datei "vardek.rem" läßt sich nicht speichern!'
 CREDIT="            vardek - "
-# A save whose fsync takes SECONDS (strace's fault injection).
-slow_disk() { echo strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=$(($1 * 1000000)); }
+# A save whose fsync takes SECONDS (strace's fault injection). The leak
+# check of a sanitizer build stops the process the way a tracer does, so it
+# cannot run under one.
+slow_disk() {
+    echo env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+        strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=$(($1 * 1000000))
+}
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 tm_init "$1"
@@ -134,12 +139,17 @@ else
 fi
 
 TM_CASE="no descriptors left"
-rm -f vardek.rem err.txt
-tm_run sh -c 'exec 2>err.txt; ulimit -n 4; exec ./vardek'
-tm_expect_exit 1
-tm_check 'grep -q "zu viele offene Dateien" err.txt && ! grep -q Terminal err.txt' "message: $(cat err.txt)"
-tm_expect_stty_same
-tm_check '[ ! -e vardek.rem ]' "settings written"
+# The sanitizers' own checks need descriptors of their own.
+if ldd ./vardek | grep -q -e libasan -e libubsan; then
+    echo "skipped: no descriptors left, under the sanitizers"
+else
+    rm -f vardek.rem err.txt
+    tm_run sh -c 'exec 2>err.txt; ulimit -n 4; exec ./vardek'
+    tm_expect_exit 1
+    tm_check 'grep -q "zu viele offene Dateien" err.txt && ! grep -q Terminal err.txt' "message: $(cat err.txt)"
+    tm_expect_stty_same
+    tm_check '[ ! -e vardek.rem ]' "settings written"
+fi
 
 TM_CASE="a slow disk: the exit screen before the save"
 rm -f vardek.rem
