@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "shell/console.h"
 #include "shell/flow.h"
 #include "shell/keys.h"
 #include "shell/program.h"
+#include "tests/support/self_link.h"
 
 namespace bench {
 namespace {
@@ -43,8 +43,8 @@ Sandbox::Sandbox(const std::string& name, const std::string& copy_of) {
     dir_ = tmpl;
     program_ = dir_ + "/" + name;
     if (copy_of.empty()) {
-        if (!std::ofstream(program_)) throw std::runtime_error("cannot create " + program_);
-        fs::permissions(program_, fs::perms(0755));
+        if (!testing_support::link_to_self(program_.c_str()))
+            throw std::runtime_error("cannot link " + program_);
     } else {
         fs::copy_file(copy_of, program_);
     }

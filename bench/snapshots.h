@@ -14,9 +14,9 @@ namespace bench {
 // each step, and last the exit screen; the run starts from the defaults.
 std::vector<shell::Screen> snapshots(const std::vector<Step>& steps);
 
-// A fresh directory holding an executable file called name, so that the
-// settings file of a run lands there and starts out missing. Removed, with
-// what the run left in it, when the object goes.
+// A fresh directory holding the running executable (or a copy of a program)
+// under name, so that the settings file of a run lands there and starts out
+// missing. Removed, with what the run left in it, when the object goes.
 class Sandbox {
 public:
     explicit Sandbox(const std::string& name, const std::string& copy_of = "");

@@ -28,8 +28,9 @@ struct SettingsLayout {
 constexpr std::size_t TRAILER_SIZE = 108;
 std::size_t settings_size(const SettingsLayout& layout);
 
-// The settings path: NAME found in the current directory or along PATH, else
-// the directory of the running executable, with ".rem" appended to NAME.
+// The settings path: the running executable found as NAME in the current
+// directory or along PATH, else its own directory, with ".rem" appended to
+// NAME.
 // False when no path fits the buffer.
 bool rem_pfad(const SettingsLayout& layout, char* path, std::size_t size);
 

@@ -89,7 +89,7 @@ bool write_in_place(const char* path, const std::uint8_t* data, std::size_t size
 }
 
 // A regular file kept as the same file: overwritten, cut to size, on disk.
-bool rewrite_in_place(const char* path, const std::uint8_t* data, std::size_t size) {
+bool overwrite_file(const char* path, const std::uint8_t* data, std::size_t size) {
     int fd = open(path, O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st;
@@ -171,7 +171,7 @@ bool write_replacing(const char* path, const struct stat* old, const std::uint8_
     remove_stale_temps(path);
     char temp[PATH_BUF];
     int fd = open_temp(path, temp, sizeof temp);
-    if (fd < 0) return old && directory_closed(errno) && rewrite_in_place(path, data, size);
+    if (fd < 0) return old && directory_closed(errno) && overwrite_file(path, data, size);
     bool ok = true;
     if (old) {
         // Keep what a plain create would have kept: the old file's mode and owner.
@@ -218,7 +218,7 @@ bool write_settings_file(const char* path, const std::uint8_t* data, std::size_t
         return write_replacing(target, nullptr, data, size);
     }
     if (!S_ISREG(st.st_mode)) return write_in_place(target, data, size);
-    if (st.st_nlink > 1 || st.st_uid != geteuid()) return rewrite_in_place(target, data, size);
+    if (st.st_nlink > 1 || st.st_uid != geteuid()) return overwrite_file(target, data, size);
     return write_replacing(target, &st, data, size);
 }
 
