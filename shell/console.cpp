@@ -61,6 +61,9 @@ void put(char32_t c) {
 Screen& screen() { return con.screen; }
 void set_host(Host* host) { con.host = host; }
 bool quit_requested() { return con.quit; }
+void show_screen() {
+    if (con.host) con.host->show();
+}
 
 void reset_console() {
     Host* host = con.host;

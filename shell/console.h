@@ -23,6 +23,9 @@ public:
     virtual bool read_key(Key& key) = 0;
     // Spends ms milliseconds; the screen must be up to date meanwhile.
     virtual void pause(unsigned ms) = 0;
+    // Puts the screen as it stands before the user now, ahead of a step
+    // that may take long.
+    virtual void show() {}
 };
 
 // The screen every console call works on, and the host it reads keys from.
@@ -32,6 +35,8 @@ void set_host(Host* host);
 void reset_console();
 // True once the host has said no key will come again.
 bool quit_requested();
+// The screen as it stands shown now (Host::show).
+void show_screen();
 
 }  // namespace shell
 

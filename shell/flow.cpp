@@ -114,6 +114,8 @@ void run(const Program& p) {
     }
     _setcursortype(_NORMALCURSOR);
     exit_screen(p);
+    // On the terminal before the save, however long the disk takes.
+    show_screen();
     rems(p.settings);
 }
 

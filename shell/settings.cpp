@@ -58,11 +58,11 @@ std::uint8_t read_into(const SettingsLayout& layout, const char* path, bool for_
     return 1;
 }
 
-// Beside the program where the user may write there, else the user's state
-// directory, made when missing.
+// Beside the program where the user may write there or the file itself,
+// else the user's state directory, made when missing.
 bool save_pfad(const SettingsLayout& layout, char* path, std::size_t size) {
     if (!rem_pfad(layout, path, size)) return false;
-    if (directory_writable(path)) return true;
+    if (may_save_beside(path)) return true;
     return state_pfad(layout, path, size) && make_parent_directories(path);
 }
 
@@ -98,7 +98,7 @@ bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std
 std::uint8_t rem(const SettingsLayout& layout) {
     char path[PATH_BUF];
     if (!rem_pfad(layout, path, sizeof path)) return 0;
-    if (directory_writable(path)) return read_into(layout, path, true);
+    if (may_save_beside(path)) return read_into(layout, path, true);
     // A shared install: the user's own file first, else the one the
     // administrator may have put beside the program, which the user only reads.
     char own[PATH_BUF];

@@ -34,8 +34,9 @@ constexpr bool within(long double v, long double low, long double high) {
 constexpr std::size_t TRAILER_SIZE = 108;
 std::size_t settings_size(const SettingsLayout& layout);
 
-// The settings path: NAME found in the current directory or along PATH, else
-// the directory of the running executable, with ".rem" appended to NAME.
+// The settings path: the running executable found as NAME in the current
+// directory or along PATH, else its own directory, with ".rem" appended to
+// NAME.
 // False when no path fits the buffer.
 bool rem_pfad(const SettingsLayout& layout, char* path, std::size_t size);
 
@@ -47,8 +48,9 @@ std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out, std
 bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size);
 
 // Reads the settings file over the present values; 1 when it was read. Where
-// the program's directory is not writable, the user's file in the state
-// directory comes first, then the one beside the program, read only.
+// neither the program's directory nor the file beside the program is
+// writable, the user's file in the state directory comes first, then the one
+// beside the program, read only.
 std::uint8_t rem(const SettingsLayout& layout);
 // Writes the settings file, beside the program or else in the state
 // directory; on failure shows the message for five seconds.

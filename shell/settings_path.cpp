@@ -12,9 +12,16 @@
 namespace shell {
 namespace {
 
+// The running executable itself: a file of the same name that someone else
+// put in the current directory or along PATH is not.
+bool is_self(const struct stat& st) {
+    struct stat self;
+    return stat("/proc/self/exe", &self) == 0 && self.st_dev == st.st_dev && self.st_ino == st.st_ino;
+}
+
 bool is_program(const char* file) {
     struct stat st;
-    return stat(file, &st) == 0 && S_ISREG(st.st_mode) && access(file, X_OK) == 0;
+    return stat(file, &st) == 0 && S_ISREG(st.st_mode) && access(file, X_OK) == 0 && is_self(st);
 }
 
 // dir + name into out; dir "" is the current directory.

@@ -37,6 +37,12 @@ bool directory_writable(const char* path) {
     return access(dir, W_OK | X_OK) == 0;
 }
 
+bool may_save_beside(const char* path) {
+    struct stat st;
+    return directory_writable(path) ||
+           (stat(path, &st) == 0 && S_ISREG(st.st_mode) && access(path, W_OK) == 0);
+}
+
 bool state_pfad(const SettingsLayout& layout, char* path, std::size_t size) {
     const char* state = std::getenv("XDG_STATE_HOME");
     if (absolute(state))

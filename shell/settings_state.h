@@ -14,6 +14,10 @@ constexpr char SUITE[] = "npn-calculators";
 // ("." for a bare name).
 bool directory_writable(const char* path);
 
+// Whether the settings file at path is the user's to save: its directory is
+// writable, or the file itself is (it is then rewritten in place).
+bool may_save_beside(const char* path);
+
 // $XDG_STATE_HOME/npn-calculators/NAME.rem; without an absolute
 // XDG_STATE_HOME, ~/.local/state instead. False when no home is known or the
 // path does not fit.

@@ -20,6 +20,7 @@ namespace shell::term {
 namespace {
 
 constexpr int IN = 0, OUT = 1;
+constexpr int OUTPUT_GRACE_MS = 500;
 
 constexpr char TOO_SMALL_BEGIN[] = "\x1b[?2026h\x1b[0m\x1b[2J\x1b[H\x1b[?25lDas Fenster ist zu klein: ";
 constexpr char TOO_SMALL_END[] = " Zeichen.\r\nBitte mindestens 80 x 25 Zeichen.\x1b[?2026l";
@@ -38,15 +39,21 @@ std::uint64_t now_ms() {
 
 }  // namespace
 
-bool TerminalHost::start() {
-    if (install_signals(OUT) && save_modes(IN) && raw_modes()) {
-        alt_sends_esc(true);
-        check_size();
-        return true;
+StartFailure TerminalHost::start() {
+    StartFailure failure = StartFailure::SIGNALS;
+    if (install_signals(OUT)) {
+        failure = StartFailure::MODES;
+        if (save_modes(IN) && raw_modes()) {
+            alt_sends_esc(true);
+            check_size();
+            return StartFailure::NONE;
+        }
     }
+    const int error = errno;
     restore_modes(true);
     remove_signals();
-    return false;
+    errno = error;
+    return failure;
 }
 
 // In a small window the last screen stands as far as it fits, over the
@@ -55,9 +62,12 @@ void TerminalHost::finish() {
     if (small_) renderer_.invalidate();
     send(frame_, renderer_.leave(screen(), frame_, sizeof frame_));
     alt_sends_esc(false);
-    restore_modes(!hung_up_);
+    // After a stop request the terminal may not be reading: no waiting then.
+    restore_modes(!hung_up_ && !quit_ && !gone_, true);
     remove_signals();
 }
+
+void TerminalHost::show() { flush(); }
 
 bool TerminalHost::read_key(Key& key) {
     for (;;) {
@@ -183,28 +193,49 @@ void TerminalHost::answered(const KeyEvent& answer) {
     renderer_.synchronize(has);
 }
 
+// Once the program is to end, output waits at most OUTPUT_GRACE_MS for a
+// terminal that does not read; a stop request interrupts a write that waits.
 void TerminalHost::send(const char* bytes, std::size_t n) {
     if (gone_ || n == 0) return;
-    const int flags = hung_up_ ? fcntl(OUT, F_GETFL) : 0;
-    if (hung_up_) fcntl(OUT, F_SETFL, flags | O_NONBLOCK);
-    while (n > 0) {
+    int flags = -1;
+    if (hung_up_ || quit_) flags = hold_back();
+    while (n > 0 && !gone_) {
         const ssize_t w = write(OUT, bytes, n);
+        const int error = w < 0 ? errno : 0;
         if (w > 0) {
             bytes += w;
             n -= static_cast<std::size_t>(w);
-        } else if (w < 0 && errno == EINTR) {
-            continue;
-        } else if (w < 0 && errno == EAGAIN && !hung_up_) {
-            // Output left non-blocking by someone else: wait, never drop
-            // part of a frame.
-            pollfd fd{OUT, POLLOUT, 0};
-            poll(&fd, 1, -1);
-        } else {
+        } else if (w == 0 || (error != EINTR && error != EAGAIN)) {
             gone_ = true;
             break;
         }
+        if (n == 0) break;
+        // Cut short: by a stop request, maybe, which must not wait on.
+        if (flags < 0 && (peek_signals() & SIGNAL_QUIT)) {
+            quit_ = true;
+            flags = hold_back();
+        }
+        if (error == EAGAIN) wait_writable(flags >= 0);
     }
-    if (hung_up_) fcntl(OUT, F_SETFL, flags);
+    if (flags >= 0) fcntl(OUT, F_SETFL, flags);
+}
+
+// Non-blocking output from now on; returns the flags to put back.
+int TerminalHost::hold_back() {
+    const int flags = fcntl(OUT, F_GETFL);
+    if (flags >= 0) fcntl(OUT, F_SETFL, flags | O_NONBLOCK);
+    return flags;
+}
+
+// Output left non-blocking by someone else is waited for, never dropped
+// part-way; a hung-up terminal or one that does not read at the end is given up.
+void TerminalHost::wait_writable(bool bounded) {
+    if (hung_up_) {
+        gone_ = true;
+        return;
+    }
+    pollfd fd{OUT, POLLOUT, 0};
+    if (poll(&fd, 1, bounded ? OUTPUT_GRACE_MS : -1) == 0) gone_ = true;
 }
 
 bool TerminalHost::input_waiting() const {

@@ -11,16 +11,21 @@
 
 namespace shell::term {
 
+// Which step of the start failed; errno tells why.
+enum class StartFailure { NONE, SIGNALS, MODES };
+
 class TerminalHost final : public Host {
 public:
     TerminalHost(TerminalTraits traits, bool utf8) : renderer_(traits.colours, utf8, traits.erase_fills) {}
 
-    // Raw mode and signals; false when the terminal has no modes to save.
-    bool start();
-    // The last screen sent, the terminal as it was found.
+    // Raw mode and signals; on failure nothing is left changed.
+    StartFailure start();
+    // The last screen sent, the terminal as it was found, keys typed ahead
+    // thrown away.
     void finish();
     bool read_key(Key& key) override;
     void pause(unsigned ms) override;
+    void show() override;
 
 private:
     unsigned handle_signals();
@@ -32,6 +37,8 @@ private:
     void flush();
     void answered(const KeyEvent& answer);
     void send(const char* bytes, std::size_t n);
+    int hold_back();
+    void wait_writable(bool bounded);
     void wait(int timeout_ms, bool for_input);
     void read_input();
     bool input_waiting() const;

@@ -3,6 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "shell/terminal/alt_keys.h"
@@ -14,6 +15,14 @@ termios saved;
 int saved_fd = -1;
 // Read by the crash handler: only modes that were changed are restored.
 volatile std::sig_atomic_t raw_active = 0;
+
+// A stop request interrupts a wait for the terminal; the modes are set all the same.
+bool set_modes(int when, const termios& modes) {
+    int r;
+    do r = tcsetattr(saved_fd, when, &modes);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
 
 constexpr char DISPLAY_RESET[] = "\x1b[?2026l\x1b[0m\x1b[?25h\x1b[25H\r\n";
 
@@ -36,12 +45,14 @@ bool raw_modes() {
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     raw_active = 1;
-    return tcsetattr(saved_fd, TCSADRAIN, &raw) == 0;
+    return set_modes(TCSADRAIN, raw);
 }
 
-void restore_modes(bool drain) {
+void restore_modes(bool drain, bool discard_input) {
     if (!raw_active) return;
-    tcsetattr(saved_fd, drain ? TCSADRAIN : TCSANOW, &saved);
+    if (discard_input && !drain) tcflush(saved_fd, TCIFLUSH);
+    const int when = !drain ? TCSANOW : discard_input ? TCSAFLUSH : TCSADRAIN;
+    set_modes(when, saved);
     raw_active = 0;
 }
 

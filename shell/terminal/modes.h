@@ -11,7 +11,9 @@ bool save_modes(int fd);
 // processing (a line feed is only a line feed).
 bool raw_modes();
 // The saved modes again; drain: after the output already written.
-void restore_modes(bool drain);
+// discard_input: keys typed ahead and not read are thrown away, not left
+// for the shell.
+void restore_modes(bool drain, bool discard_input = false);
 // Alt keys, colours, cursor and synchronized output back to normal, the
 // cursor on a fresh line below the screen.
 void restore_display(int fd);

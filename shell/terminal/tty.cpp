@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 #include "shell/console.h"
@@ -28,6 +30,19 @@ const char* ctype_name() {
         if (v && *v) return v;
     }
     return "";
+}
+
+constexpr char32_t NO_DESCRIPTORS[] =
+    U"Das Programm kann nicht starten: zu viele offene Dateien (keine Dateideskriptoren mehr frei).";
+constexpr char32_t NO_SIGNALS[] =
+    U"Das Programm kann nicht starten: die Signale lassen sich nicht einrichten.";
+constexpr char32_t NO_MODES[] =
+    U"Das Programm kann nicht starten: die Betriebsart des Terminals lässt sich nicht setzen.";
+
+// What failed, in the user's words; errno as the failed step left it.
+const char32_t* start_message(StartFailure failure) {
+    if (errno == EMFILE || errno == ENFILE) return NO_DESCRIPTORS;
+    return failure == StartFailure::SIGNALS ? NO_SIGNALS : NO_MODES;
 }
 
 // "xx_YY.UTF-8@mod": the character set, letters and digits only, named utf8.
@@ -74,8 +89,8 @@ int run_on_terminal(const Program& program) {
         return 1;
     }
     static TerminalHost host(judge_terminal(environment()), utf8);
-    if (!host.start()) {
-        complain(NOT_A_TERMINAL, utf8);
+    if (const StartFailure failure = host.start(); failure != StartFailure::NONE) {
+        complain(start_message(failure), utf8);
         return 1;
     }
     set_host(&host);

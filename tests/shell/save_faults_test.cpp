@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -113,38 +115,139 @@ TEST_F(SaveFaults, ReadOnlyFileInAWritableDirectoryIsNotReplaced) {
     EXPECT_TRUE(old_file_whole());
 }
 
-// Stops the saving child at the rename that would publish the new file, and
-// kills it there: the file under the settings name is still the old one.
-TEST_F(SaveFaults, CrashBetweenWriteAndRenameLeavesTheOldFile) {
+// Runs a save of fill in a child and kills it on entry to the first system
+// call of the set nr (by number); true when it was killed there.
+bool kill_save_at(const fs::path& file, char fill, std::initializer_list<long> nr) {
     pid_t pid = fork();
     if (pid == 0) {
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         raise(SIGSTOP);
-        const auto next = image('B');
+        const auto next = image(fill);
         _exit(shell::write_settings_file(file.c_str(), next.data(), next.size()) ? 0 : 1);
     }
     int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSTOPPED(status));
+    if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return false;
     ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    bool killed_at_rename = false;
     for (int i = 0; i < 100000; ++i) {
-        ASSERT_EQ(ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr), 0);
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        if (WIFEXITED(status)) break;
+        if (ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr) != 0 || waitpid(pid, &status, 0) != pid)
+            return false;
+        if (WIFEXITED(status)) return false;
         if (!(WIFSTOPPED(status) && WSTOPSIG(status) == (SIGTRAP | 0x80))) continue;
         user_regs_struct regs;
         ptrace(PTRACE_GETREGS, pid, nullptr, &regs);
-        const long nr = static_cast<long>(regs.orig_rax);
-        if (nr == SYS_rename || nr == SYS_renameat || nr == SYS_renameat2) {
+        if (std::find(nr.begin(), nr.end(), static_cast<long>(regs.orig_rax)) != nr.end()) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
-            killed_at_rename = true;
-            break;
+            return true;
         }
     }
-    ASSERT_TRUE(killed_at_rename);
+    return false;
+}
+
+// Killed at the rename that would publish the new file, the save leaves
+// the old file under the settings name.
+TEST_F(SaveFaults, CrashBetweenWriteAndRenameLeavesTheOldFile) {
+    ASSERT_TRUE(kill_save_at(file, 'B', {SYS_rename, SYS_renameat, SYS_renameat2}));
     EXPECT_TRUE(old_file_whole());
+}
+
+// Killed while its bytes go to the disk, a save leaves nothing that outlives
+// the next one; the next one also clears what earlier programs left.
+TEST_F(SaveFaults, AnInterruptedSaveLeavesNothingBehindTheNextSave) {
+    ASSERT_TRUE(kill_save_at(file, 'B', {SYS_fsync, SYS_fdatasync}));
+    EXPECT_TRUE(old_file_whole());
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const fs::path stale = dir / ("vardek.rem." + std::to_string(gone) + ".0.tmp");
+    const fs::path running = dir / ("vardek.rem." + std::to_string(getppid()) + ".0.tmp");
+    const fs::path other = dir / ("solmir.rem." + std::to_string(gone) + ".0.tmp");
+    for (const fs::path& p : {stale, running, other}) std::ofstream(p) << "x";
+    const auto next = image('C');
+    ASSERT_TRUE(shell::write_settings_file(file.c_str(), next.data(), next.size()));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(running)) << "the file of a save still running";
+    EXPECT_TRUE(fs::exists(other)) << "another program's file";
+    fs::remove(running);
+    fs::remove(other);
+    EXPECT_TRUE(no_leftovers(dir));
+}
+
+// A file that is more than its name keeps its inode: both hard links see
+// the new bytes.
+TEST_F(SaveFaults, SecondHardLinkKeepsSeeingTheSettings) {
+    fs::create_hard_link(file, dir / "link.rem");
+    const auto next = image('B');
+    ASSERT_TRUE(shell::write_settings_file(file.c_str(), next.data(), next.size()));
+    EXPECT_EQ(read(dir / "link.rem"), std::string(201, 'B'));
+    EXPECT_EQ(fs::hard_link_count(file), 2u);
+    const auto shorter = image('C', 150);
+    ASSERT_TRUE(shell::write_settings_file(file.c_str(), shorter.data(), shorter.size()));
+    EXPECT_EQ(read(dir / "link.rem"), std::string(150, 'C'));
+    EXPECT_TRUE(no_leftovers(dir));
+}
+
+// Saved by a user who may write it but does not own it, the file keeps its
+// owner; and in a directory the user may not write, a writable file is
+// still saved.
+TEST_F(SaveFaults, ForeignOrUnreplaceableWritableFileIsRewrittenInPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "files of two other users need root";
+    struct Case {
+        const char* what;
+        fs::perms dir_perms;
+    } cases[] = {
+        {"another owner's file in a writable directory", fs::perms::all},
+        {"a writable file in a read-only directory",
+         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+             fs::perms::others_read | fs::perms::others_exec},
+    };
+    for (const Case& c : cases) {
+        const auto old = image('A');
+        ASSERT_TRUE(shell::write_settings_file(file.c_str(), old.data(), old.size()));
+        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+        fs::permissions(dir, c.dir_perms);
+        const int status = in_child([&] {
+            if (setgid(65533) != 0 || setuid(65533) != 0) return 2;
+            const auto next = image('B');
+            return shell::write_settings_file(file.c_str(), next.data(), next.size()) ? 0 : 1;
+        });
+        fs::permissions(dir, fs::perms::owner_all);
+        EXPECT_EQ(status, 0) << c.what;
+        EXPECT_EQ(read(file), std::string(201, 'B')) << c.what;
+        struct stat st;
+        ASSERT_EQ(stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u) << c.what;
+        EXPECT_TRUE(no_leftovers(dir)) << c.what;
+    }
+}
+
+// In a sticky world-writable directory, as /tmp, a link that someone else
+// put there is not followed: neither read nor written through. The user's
+// own link there is.
+TEST_F(SaveFaults, PlantedLinkInAStickyDirectoryIsNotFollowed) {
+    if (geteuid() != 0) GTEST_SKIP() << "a link of another user needs root";
+    const fs::path shared = dir / "shared";
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path link = shared / "vardek.rem";
+    fs::create_symlink(file, link);
+    ASSERT_EQ(lchown(link.c_str(), 65534, 65534), 0);
+    const auto next = image('B');
+    std::uint8_t got[201];
+    EXPECT_EQ(shell::read_settings_file(link.c_str(), got, sizeof got), -1);
+    EXPECT_FALSE(shell::write_settings_file(link.c_str(), next.data(), next.size()));
+    EXPECT_TRUE(old_file_whole());
+    EXPECT_TRUE(fs::is_symlink(link));
+    // The link of the directory's owner is followed, and the user's own.
+    ASSERT_EQ(chown(shared.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(shell::read_settings_file(link.c_str(), got, sizeof got), 201);
+    ASSERT_EQ(chown(shared.c_str(), 0, 0), 0);
+    ASSERT_EQ(lchown(link.c_str(), 0, 0), 0);
+    EXPECT_TRUE(shell::write_settings_file(link.c_str(), next.data(), next.size()));
+    EXPECT_EQ(read(file), std::string(201, 'B'));
+    EXPECT_TRUE(fs::is_symlink(link));
 }
 
 TEST_F(SaveFaults, TwoInstancesSavingAtOnceLeaveOneWholeFile) {

@@ -1,6 +1,7 @@
 // Where the values live for each user of a shared install: beside the
-// program where its directory is the user's to write, else in the user's
-// state directory, starting from the administrator's file beside the program.
+// program where its directory or the file there is the user's to write, else
+// in the user's state directory, starting from the administrator's file
+// beside the program.
 // Each case runs as an ordinary user in a child process (root drops to
 // nobody there, since root may write everywhere).
 #include <grp.h>
@@ -20,6 +21,7 @@
 #include "shell/settings_io.h"
 #include "shell/settings_state.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/self_link.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
 
@@ -50,6 +52,7 @@ struct Case {
     const char* what;
     bool program_dir_writable;
     long double beside;  // the file beside the program before the run; 0: none
+    bool beside_users;   // that file is the user's to write, not the administrator's
     long double own;     // the user's file in the state directory before; 0: none
     bool state_writable;
     long double first;   // what the first start reads
@@ -57,12 +60,14 @@ struct Case {
 };
 
 const Case CASES[] = {
-    {"writable program directory: beside it, as always", true, 12, 7, true, 12, Saved::beside},
-    {"writable program directory, no file yet", true, 0, 7, true, DEFAULT, Saved::beside},
-    {"unwritable, no administrator's file", false, 0, 0, true, DEFAULT, Saved::state},
-    {"unwritable, the administrator's file is the start", false, 12, 0, true, 12, Saved::state},
-    {"unwritable, the user's own file comes first", false, 12, 7, true, 7, Saved::state},
-    {"unwritable state directory: the message", false, 12, 0, false, 12, Saved::nowhere},
+    {"writable program directory: beside it, as always", true, 12, true, 7, true, 12, Saved::beside},
+    {"writable program directory, no file yet", true, 0, true, 7, true, DEFAULT, Saved::beside},
+    {"unwritable, no administrator's file", false, 0, false, 0, true, DEFAULT, Saved::state},
+    {"unwritable, the administrator's file is the start", false, 12, false, 0, true, 12, Saved::state},
+    {"unwritable, the user's own file comes first", false, 12, false, 7, true, 7, Saved::state},
+    {"unwritable state directory: the message", false, 12, false, 0, false, 12, Saved::nowhere},
+    {"unwritable, but the file beside is the user's: rewritten in place", false, 12, true, 7, true, 12,
+     Saved::beside},
 };
 
 // What the child saw: the value of each start and whether the message came.
@@ -85,8 +90,7 @@ protected:
         suite = state / shell::SUITE;
         fs::permissions(base, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
         for (const fs::path& d : {bin, work, state}) fs::create_directory(d);
-        std::ofstream(bin / "probe") << "#!/bin/sh\n";
-        fs::permissions(bin / "probe", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        ASSERT_TRUE(link_to_self((bin / "probe").c_str()));
         allow(work, true);
     }
     void TearDown() override {
@@ -173,9 +177,15 @@ TEST_F(SharedInstall, ValuesLiveBesideTheProgramOrInTheUsersStateDirectory) {
         if (c.own) allow(suite, true);
         allow(bin, c.program_dir_writable);
         allow(state, c.state_writable);
-        // The administrator's file belongs to the administrator.
-        if (c.beside && !c.program_dir_writable && root) {
-            ASSERT_EQ(chown((bin / "probe.rem").c_str(), 0, 0), 0);
+        // The administrator's file belongs to the administrator: the user
+        // only reads it.
+        if (c.beside && !c.beside_users) {
+            if (root) {
+                ASSERT_EQ(chown((bin / "probe.rem").c_str(), 0, 0), 0);
+            } else {
+                fs::permissions(bin / "probe.rem", fs::perms::owner_read | fs::perms::group_read |
+                                                       fs::perms::others_read);
+            }
         }
 
         const Seen seen = run_as_user();

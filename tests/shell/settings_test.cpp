@@ -16,6 +16,7 @@
 #include "shell/settings.h"
 #include "shell/settings_io.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/self_link.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
@@ -132,7 +133,7 @@ TEST(SettingsImage, DamagedImagesAreTakenAsMissing) {
     }
 }
 
-// Runs each test in a fresh directory holding an executable called "probe",
+// Runs each test in a fresh directory holding the running executable as "probe",
 // so the settings file lands there; PATH is put back after the test.
 class SettingsFile : public ::testing::Test {
 protected:
@@ -148,7 +149,10 @@ protected:
         defaults();
     }
     void TearDown() override { setenv("PATH", old_path.c_str(), 1); }
-    static void make_program(const fs::path& p) {
+    static void make_program(const fs::path& p) { ASSERT_TRUE(link_to_self(p.c_str())); }
+    // An executable of the program's name that is not the program.
+    static void make_stranger(const fs::path& p) {
+        fs::remove(p);  // never through a link to the running executable
         std::ofstream(p) << "#!/bin/sh\n";
         fs::permissions(p, fs::perms::owner_all);
     }
@@ -209,6 +213,20 @@ TEST_F(SettingsFile, NonExecutableOrDirectoryIsNotTheProgram) {
     fs::create_directories(dir / "d" / "probe");
     char found[shell::PATH_BUF];
     EXPECT_FALSE(shell::search_path("probe", (dir / "d").c_str(), found, sizeof found));
+}
+
+// Planted in the current directory or earlier on PATH, a file of the same
+// name that is not the running executable is passed over.
+TEST_F(SettingsFile, AnExecutableOfTheSameNameThatIsNotTheProgramIsPassedOver) {
+    fs::create_directories(dir / "planted");
+    fs::create_directories(dir / "mine");
+    make_stranger(dir / "probe");
+    make_stranger(dir / "planted" / "probe");
+    make_program(dir / "mine" / "probe");
+    setenv("PATH", ((dir / "planted").string() + ":" + (dir / "mine").string()).c_str(), 1);
+    char path[shell::PATH_BUF];
+    ASSERT_TRUE(shell::rem_pfad(LAYOUT, path, sizeof path));
+    EXPECT_EQ(std::string(path), (dir / "mine" / "probe.rem").string());
 }
 
 TEST_F(SettingsFile, NotFoundFallsBackToTheRunningExecutablesDirectoryAndOwnName) {

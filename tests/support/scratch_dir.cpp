@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/self_link.h"
+
 namespace testing_support {
 
 namespace fs = std::filesystem;
@@ -15,12 +17,13 @@ ScratchDir::ScratchDir(const std::string& program, Use use, const std::string& c
     std::string tmpl = (fs::temp_directory_path() / (program + "_run.XXXXXX")).string();
     if (!mkdtemp(tmpl.data())) std::abort();
     dir_ = tmpl;
-    if (copy_of.empty())
-        std::ofstream(dir_ / program_).put('\n');
-    else
+    if (copy_of.empty()) {
+        if (!link_to_self((dir_ / program_).c_str())) std::abort();
+    } else {
         fs::copy_file(copy_of, dir_ / program_);
-    fs::permissions(dir_ / program_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
-                    fs::perm_options::add);
+        fs::permissions(dir_ / program_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
+                        fs::perm_options::add);
+    }
     if (use_ == ENTERED) {
         old_dir_ = fs::current_path();
         fs::current_path(dir_);

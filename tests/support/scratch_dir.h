@@ -1,6 +1,7 @@
-// A fresh directory holding an executable called like the program, so the
-// program finds itself there and its settings file lands beside it. Removed,
-// with what the run left in it, when the object goes.
+// A fresh directory holding the running executable (or a copy of a program)
+// under the program's name, so the program finds itself there and its
+// settings file lands beside it. Removed, with what the run left in it, when
+// the object goes.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +17,7 @@ public:
     // neither (a program started in it as a process of its own).
     enum Use { ENTERED, ON_PATH, ASIDE };
 
-    // copy_of: the executable to copy in; empty for an empty stand-in.
+    // copy_of: the executable to copy in; empty for the running one (a link).
     explicit ScratchDir(const std::string& program, Use use = ENTERED, const std::string& copy_of = "");
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;

@@ -69,6 +69,8 @@ leave_by() {
 leave_by SIGTERM 'tm_signal TERM'
 leave_by SIGHUP 'tm_signal HUP'
 leave_by SIGINT 'tm_signal INT'
+leave_by SIGXCPU 'tm_signal XCPU'
+leave_by SIGPWR 'tm_signal PWR'
 leave_by Ctrl+C 'tm_keys C-c'
 # Canonical mode set from outside, so that Ctrl+D makes read() return 0.
 leave_by "end of input" 'stty -F "$(tm_tty)" icanon; tm_keys C-d'
