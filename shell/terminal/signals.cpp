@@ -82,7 +82,7 @@ void fatal(int sig) {
     std::raise(sig);
 }
 
-void handle(int sig, void (*handler)(int), int flags) {
+void install(int sig, void (*handler)(int), int flags) {
     struct sigaction sa {};
     sa.sa_handler = handler;
     sigemptyset(&sa.sa_mask);
@@ -103,10 +103,10 @@ bool open_wake_pipe() {
 void apply(const Disposition& d) {
     switch (d.reaction) {
         case Reaction::EVENT:
-            handle(d.sig, note, (d.event & SIGNAL_QUIT) ? 0 : SA_RESTART);
+            install(d.sig, note, (d.event & SIGNAL_QUIT) ? 0 : SA_RESTART);
             break;
-        case Reaction::DIE: handle(d.sig, fatal, SA_RESETHAND | SA_NODEFER); break;
-        case Reaction::IGNORE: handle(d.sig, SIG_IGN, 0); break;
+        case Reaction::DIE: install(d.sig, fatal, SA_RESETHAND | SA_NODEFER); break;
+        case Reaction::IGNORE: install(d.sig, SIG_IGN, 0); break;
     }
 }
 
@@ -122,8 +122,8 @@ bool install_signals(int out_fd) {
 }
 
 void remove_signals() {
-    for (const Disposition& d : TABLE) handle(d.sig, SIG_DFL, 0);
-    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) handle(sig, SIG_DFL, 0);
+    for (const Disposition& d : TABLE) install(d.sig, SIG_DFL, 0);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) install(sig, SIG_DFL, 0);
 }
 
 int signal_fd() { return wake[0]; }
@@ -140,9 +140,9 @@ unsigned take_signals() { return pending.exchange(0); }
 unsigned peek_signals() { return pending.load(); }
 
 void stop_self() {
-    handle(SIGTSTP, SIG_DFL, 0);
+    install(SIGTSTP, SIG_DFL, 0);
     std::raise(SIGTSTP);
-    handle(SIGTSTP, note, SA_RESTART);
+    install(SIGTSTP, note, SA_RESTART);
 }
 
 }  // namespace shell::term

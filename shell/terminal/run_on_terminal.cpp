@@ -1,4 +1,4 @@
-#include "shell/terminal/tty.h"
+#include "shell/terminal/run_on_terminal.h"
 
 #include <langinfo.h>
 #include <unistd.h>
@@ -88,6 +88,8 @@ int run_on_terminal(const Program& program) {
         complain(NOT_A_TERMINAL, utf8);
         return 1;
     }
+    // Static rather than on the stack: the host carries a 128 KiB frame
+    // buffer and the renderer's screens, and none of it comes from the heap.
     static TerminalHost host(judge_terminal(environment()), utf8);
     if (const StartFailure failure = host.start(); failure != StartFailure::NONE) {
         complain(start_message(failure), utf8);
