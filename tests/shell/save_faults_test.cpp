@@ -88,7 +88,9 @@ TEST_F(SaveFaults, FullDiskLeavesThePreviousFileWhole) {
     EXPECT_TRUE(no_leftovers(dir / "small"));
 }
 
+// Neither the directory nor the file may be written: nothing to do but fail.
 TEST_F(SaveFaults, UnwritableDirectoryFailsAndKeepsTheFile) {
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const int status = in_child([&] {
@@ -103,6 +105,7 @@ TEST_F(SaveFaults, UnwritableDirectoryFailsAndKeepsTheFile) {
 }
 
 TEST_F(SaveFaults, ReadOnlyFileInAWritableDirectoryIsNotReplaced) {
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const int status = in_child([&] {
         if (geteuid() == 0) {
             if (chown(dir.c_str(), 65534, 65534) != 0) return 2;
