@@ -28,14 +28,6 @@ namespace {
 using bench::Frame;
 namespace limits = bench::limits;
 
-template <class T>
-double median(std::vector<T> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
 struct KeyStats {
     double mean = 0, median = 0, bound = 0, mean_written = 0;
     std::size_t max = 0;
@@ -46,10 +38,10 @@ struct KeyStats {
 
 KeyStats stats(const std::vector<Frame>& keys) {
     KeyStats s;
-    std::vector<std::size_t> bytes;
+    std::vector<double> bytes;
     std::size_t total = 0, bound = 0;
     for (const Frame& f : keys) {
-        bytes.push_back(f.bytes);
+        bytes.push_back(static_cast<double>(f.bytes));
         total += f.bytes;
         bound += f.bound;
         s.max = std::max(s.max, f.bytes);
@@ -62,7 +54,7 @@ KeyStats stats(const std::vector<Frame>& keys) {
     s.mean = total / n;
     const std::size_t written = keys.size() - static_cast<std::size_t>(s.silent);
     s.mean_written = written ? static_cast<double>(total) / static_cast<double>(written) : 0;
-    s.median = median(bytes);
+    s.median = bench::spread(bytes).median;
     s.bound = bound / n;
     return s;
 }
