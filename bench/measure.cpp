@@ -1,5 +1,6 @@
 #include "bench/measure.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -179,13 +180,21 @@ bool start_true(const Sandbox& box, Timing& t) {
     return true;
 }
 
-// Keeps the benchmark and what it starts on the CPU it runs on, so that a
-// start is not moved between CPUs and each pays the same caches; the
-// old mask comes back at the end.
+// The CPUs the benchmark may run on.
+std::vector<int> allowed_cpus() {
+    std::vector<int> cpus;
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return cpus;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &set)) cpus.push_back(c);
+    return cpus;
+}
+
+// Keeps the benchmark and what it starts on one CPU, so that a start is
+// not moved between CPUs halfway; the old mask comes back at the end.
 class OneCpu {
 public:
-    OneCpu() {
-        const int cpu = sched_getcpu();
+    explicit OneCpu(int cpu) {
         if (cpu < 0 || sched_getaffinity(0, sizeof old_, &old_) != 0) return;
         cpu_set_t one;
         CPU_ZERO(&one);
@@ -202,6 +211,15 @@ private:
     cpu_set_t old_;
     bool pinned_ = false;
 };
+
+// The copy of the program on disk before the first start: its write-back
+// would otherwise fall among the timed ones.
+void settle(const std::string& file) {
+    const int fd = open(file.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
 
 // The binomial probability of at most k of n heads.
 double at_most(std::size_t k, std::size_t n) {
@@ -250,20 +268,25 @@ std::vector<Peak> peaks(const std::string& launcher, const std::vector<std::vect
     return out;
 }
 
-// The program and /bin/true take turns in which starts first, so neither
-// is always the one that finds the caches warm; the first pairs only warm
-// them and are not counted.
+// What differs from one run of the benchmark to the next, the CPU and
+// how busy it is, differs here from pair to pair: each pair runs on the
+// next CPU in turn, so every run meets all of them alike and the scatter
+// of the pairs, and so the interval of their median, holds it. Within a
+// pair the program and /bin/true take turns in which starts first, so
+// neither always finds the caches warm; the first pairs only warm them.
 Timing time_program(const std::string& program, int runs) {
     constexpr int WARM_UP = 5;
-    Timing t, warm;
+    const std::vector<int> cpus = allowed_cpus();
     Sandbox box(program);
-    OneCpu pin;
-    for (int r = 0; r < WARM_UP && runs > 0; ++r) start_program(box, warm) && start_true(box, warm);
-    for (int r = 0; r < runs; ++r) {
+    settle(box.program());
+    Timing t, warm;
+    for (int r = -WARM_UP; r < runs; ++r) {
+        const std::size_t k = static_cast<std::size_t>(r + WARM_UP);
+        OneCpu pin(cpus.empty() ? -1 : cpus[k % cpus.size()]);
         Timing pair;
         const bool ok = r % 2 ? start_true(box, pair) && start_program(box, pair)
                               : start_program(box, pair) && start_true(box, pair);
-        if (!ok) continue;
+        if (!ok || r < 0) continue;
         t.first_frame_ms.push_back(pair.first_frame_ms.front());
         t.true_ms.push_back(pair.true_ms.front());
         t.esc_ms.push_back(pair.esc_ms.front());
