@@ -78,7 +78,8 @@ struct Instructions {
 
 ScriptRun play(const Script& script, const std::string& program, const std::string& counter,
                Answer answer = Answer::HAS_SYNC);
-// runs pairs of timed starts, after a few discarded ones, on one CPU.
+// runs pairs of timed starts after a few discarded ones, each pair on
+// the next CPU in turn.
 Timing time_program(const std::string& program, int runs);
 // The peak memory of each command run starts times through the launcher
 // (bench_launch), the commands taking turns; the Space and steps are typed
