@@ -28,14 +28,6 @@ namespace {
 using bench::Frame;
 namespace limits = bench::limits;
 
-template <class T>
-double median(std::vector<T> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
 struct KeyStats {
     double mean = 0, median = 0, bound = 0, mean_written = 0;
     std::size_t max = 0;
@@ -46,10 +38,10 @@ struct KeyStats {
 
 KeyStats stats(const std::vector<Frame>& keys) {
     KeyStats s;
-    std::vector<std::size_t> bytes;
+    std::vector<double> bytes;
     std::size_t total = 0, bound = 0;
     for (const Frame& f : keys) {
-        bytes.push_back(f.bytes);
+        bytes.push_back(static_cast<double>(f.bytes));
         total += f.bytes;
         bound += f.bound;
         s.max = std::max(s.max, f.bytes);
@@ -62,7 +54,7 @@ KeyStats stats(const std::vector<Frame>& keys) {
     s.mean = total / n;
     const std::size_t written = keys.size() - static_cast<std::size_t>(s.silent);
     s.mean_written = written ? static_cast<double>(total) / static_cast<double>(written) : 0;
-    s.median = median(bytes);
+    s.median = bench::spread(bytes).median;
     s.bound = bound / n;
     return s;
 }
@@ -122,23 +114,23 @@ void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string&
     if (clean)
         std::printf("- replayed on the terminal model, the bytes give exactly the program's screen after every key.\n");
 
-    // The byte targets are set for 16 colours, and for 256 where each
+    // The byte limits are set for 16 colours, and for 256 where each
     // colour change is a longer sequence; 24-bit colour is measured alone.
     for (const bench::ScriptRun& run : runs) {
         const KeyStats s = stats(run.keys);
         if (depth == 16 && name == "vardek" && run.name == "b60")
-            std::printf("- target bytes/key <= %g on b60: %.1f, %s\n", limits::B60_BYTES_PER_KEY, s.mean,
+            std::printf("- limit bytes/key <= %g on b60: %.1f, %s\n", limits::B60_BYTES_PER_KEY, s.mean,
                         mark(s.mean <= limits::B60_BYTES_PER_KEY));
         if (depth == 16)
-            std::printf("- target bytes/key <= %g on %s: %.1f, %s\n", limits::BYTES_PER_KEY, run.name.c_str(),
+            std::printf("- limit bytes/key <= %g on %s: %.1f, %s\n", limits::BYTES_PER_KEY, run.name.c_str(),
                         s.mean, mark(s.mean <= limits::BYTES_PER_KEY));
         if (depth == 256)
-            std::printf("- target bytes/key <= %g at 256 colours on %s: %.1f, %s\n", limits::BYTES_PER_KEY_256,
+            std::printf("- limit bytes/key <= %g at 256 colours on %s: %.1f, %s\n", limits::BYTES_PER_KEY_256,
                         run.name.c_str(), s.mean, mark(s.mean <= limits::BYTES_PER_KEY_256));
-        std::printf("- target one write per key on %s: at most %d, %s\n", run.name.c_str(), s.writes_max,
+        std::printf("- limit one write per key on %s: at most %d, %s\n", run.name.c_str(), s.writes_max,
                     mark(s.writes_max <= limits::WRITES_PER_KEY));
     }
-    std::printf("- target first frame <= %zu bytes: %zu, %s\n", limits::FIRST_FRAME_BYTES, r.first.bytes,
+    std::printf("- limit first frame <= %zu bytes: %zu, %s\n", limits::FIRST_FRAME_BYTES, r.first.bytes,
                 mark(r.first.bytes <= limits::FIRST_FRAME_BYTES));
 }
 
@@ -155,38 +147,23 @@ void print_keys(const std::vector<bench::ScriptRun>& runs, const std::vector<ben
     }
 }
 
-// The first and third quartile: how far the pairs scatter. The load of the
-// machine moves the median of one run within them, so two runs of a busy
-// machine agree within this spread, not within the median's confidence.
-std::pair<double, double> quartiles(std::vector<double> v) {
-    if (v.empty()) return {0, 0};
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return {v[(n - 1) / 4], v[(3 * (n - 1) + 3) / 4]};
-}
-
 void print_timing(const bench::Timing& t) {
-    // Each start of the program is paired with a start of /bin/true right
-    // after it, so a machine busy with other work shifts both alike.
+    // Each start of the program is paired with a start of /bin/true, so a
+    // machine busy with other work shifts both alike.
     std::vector<double> diff;
     for (std::size_t k = 0; k < t.first_frame_ms.size() && k < t.true_ms.size(); ++k)
         diff.push_back(t.first_frame_ms[k] - t.true_ms[k]);
-    const double first = median(t.first_frame_ms), truth = median(t.true_ms), d = median(diff);
-    const auto [d_lo, d_hi] = quartiles(diff);
-    const auto least = [](const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); };
-    const double esc = median(t.esc_ms);
-    const double esc_max = t.esc_ms.empty() ? 0 : *std::max_element(t.esc_ms.begin(), t.esc_ms.end());
-    std::printf("\n| runs | spawn to first frame (median, least) | /bin/true spawned alike (median, least) | difference (median of pairs, quartiles) | ESC to end (median, max) | peak RSS | /bin/true peak RSS |\n");
-    std::printf("|---:|---:|---:|---:|---:|---:|---:|\n");
-    std::printf("| %zu | %.2f ms, %.2f ms | %.2f ms, %.2f ms | %+.2f ms (%+.2f ... %+.2f) | %.1f ms, %.1f ms | %.2f MiB | %.2f MiB |\n\n",
-                t.first_frame_ms.size(), first, least(t.first_frame_ms), truth, least(t.true_ms), d, d_lo, d_hi,
-                esc, esc_max, t.peak_rss_kib / 1024.0, t.true_rss_kib / 1024.0);
-    std::printf("- target first frame within %g ms of /bin/true: %+.2f ms (quartiles %+.2f ... %+.2f), %s\n",
-                limits::FIRST_FRAME_OVER_TRUE_MS, d, d_lo, d_hi, mark(d <= limits::FIRST_FRAME_OVER_TRUE_MS));
-    std::printf("- target ESC to end <= %g ms: %.1f ms (max %.1f), %s\n", limits::ESC_TO_END_MS, esc, esc_max,
-                mark(esc_max <= limits::ESC_TO_END_MS));
-    std::printf("- target peak RSS <= %g MiB: %.2f MiB, %s\n", limits::PEAK_RSS_MIB, t.peak_rss_kib / 1024.0,
-                mark(t.peak_rss_kib <= limits::PEAK_RSS_MIB * 1024));
+    const bench::Spread first = bench::spread(t.first_frame_ms), truth = bench::spread(t.true_ms),
+                        d = bench::spread(diff), esc = bench::spread(t.esc_ms);
+    std::printf("\n| pairs | spawn to first frame (median, least) | /bin/true spawned alike (median, least) | difference (median of pairs, 95 %% interval) | ESC to end (median, 95 %% interval, most) |\n");
+    std::printf("|---:|---:|---:|---:|---:|\n");
+    std::printf("| %zu | %.2f ms, %.2f ms | %.2f ms, %.2f ms | %+.2f ms (%+.2f ... %+.2f) | %.2f ms (%.2f ... %.2f), %.2f ms |\n\n",
+                d.n, first.median, first.least, truth.median, truth.least, d.median, d.lo, d.hi, esc.median,
+                esc.lo, esc.hi, esc.most);
+    std::printf("- limit first frame within %g ms of /bin/true: %+.2f ms (95 %% interval %+.2f ... %+.2f), %s\n",
+                limits::FIRST_FRAME_OVER_TRUE_MS, d.median, d.lo, d.hi, mark(d.hi <= limits::FIRST_FRAME_OVER_TRUE_MS));
+    std::printf("- limit ESC to end <= %g ms: %.2f ms (95 %% interval %.2f ... %.2f, most %.2f), %s\n", limits::ESC_TO_END_MS,
+                esc.median, esc.lo, esc.hi, esc.most, mark(esc.most <= limits::ESC_TO_END_MS));
 }
 
 std::size_t sum_bytes(const std::vector<Frame>& keys) {
@@ -236,8 +213,12 @@ std::string calls_text(const bench::Syscalls& s) {
 // sent in run.
 struct Floor {
     bench::Syscalls calls, floor_calls;
-    long rss_kib = 0, floor_rss_kib = 0;
+    bench::Peak rss, floor_rss, true_rss;
 };
+
+// Starts for each peak memory figure: it moves with where the C library
+// lands against the kernel's 64 KiB read-around, from start to start.
+constexpr int PEAK_STARTS = 11;
 
 Floor against_floor(const bench::ScriptRun& run, const bench::Script& script, const std::string& program,
                     const std::string& floor, const std::string& launcher, const std::string& strace) {
@@ -250,25 +231,36 @@ Floor against_floor(const bench::ScriptRun& run, const bench::Script& script, co
     f.calls = bench::count_syscalls({box.program()}, {box.program()}, box.dir(), fresh, script.steps, strace);
     if (!floor.empty())
         f.floor_calls = bench::count_syscalls({floor, with}, {floor, without}, box.dir(), "", script.steps, strace);
-    for (int r = 0; r < 3 && !launcher.empty(); ++r) {
-        unlink(fresh.c_str());
-        f.rss_kib = std::max(f.rss_kib, bench::peak_kib(launcher, {box.program()}, box.dir(), script.steps));
-        if (!floor.empty())
-            f.floor_rss_kib = std::max(f.floor_rss_kib, bench::peak_kib(launcher, {floor, with}, box.dir(), script.steps));
-    }
+    if (launcher.empty() || floor.empty()) return f;
+    const std::vector<bench::Peak> p =
+        bench::peaks(launcher, {{box.program()}, {floor, with}, {"/bin/true"}}, box.dir(), script.steps,
+                     PEAK_STARTS, fresh);
+    f.rss = p[0];
+    f.floor_rss = p[1];
+    f.true_rss = p[2];
     return f;
+}
+
+std::string mib(const bench::Peak& p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f MiB (%.2f ... %.2f)", p.median / 1024.0, p.least / 1024.0, p.most / 1024.0);
+    return buf;
 }
 
 void print_floor(const Floor& f, const std::string& script, const std::string& program, const std::string& floor) {
     std::printf("\nAgainst the floor (`bench_floor`: C, its own terminal layer, sending the same bytes; script %s):\n\n", script.c_str());
-    std::printf("| figure | program | floor |\n|---|---:|---:|\n");
-    if (f.calls.by_name.empty()) std::printf("| system calls per key | strace missing | |\n");
-    else std::printf("| system calls per key | %s | %s |\n", calls_text(f.calls).c_str(), calls_text(f.floor_calls).c_str());
-    std::printf("| peak RSS | %.2f MiB | %.2f MiB |\n", f.rss_kib / 1024.0, f.floor_rss_kib / 1024.0);
-    std::printf("| executable | %ld bytes | %ld bytes |\n", file_size(program), file_size(floor));
-    std::printf("\n- target peak RSS <= %g MiB: %.2f MiB, %s\n", limits::PEAK_RSS_NEAR_FLOOR_MIB, f.rss_kib / 1024.0,
-                mark(f.rss_kib <= limits::PEAK_RSS_NEAR_FLOOR_MIB * 1024));
-    std::printf("- target executable <= %ld bytes: %ld bytes, %s\n", limits::EXECUTABLE_BYTES, file_size(program),
+    std::printf("| figure | program | floor | /bin/true |\n|---|---:|---:|---:|\n");
+    if (f.calls.by_name.empty()) std::printf("| system calls per key | strace missing | | |\n");
+    else std::printf("| system calls per key | %s | %s | |\n", calls_text(f.calls).c_str(), calls_text(f.floor_calls).c_str());
+    std::printf("| peak RSS, median of %zu starts (least ... most) | %s | %s | %s |\n", f.rss.starts, mib(f.rss).c_str(),
+                mib(f.floor_rss).c_str(), mib(f.true_rss).c_str());
+    std::printf("| executable | %ld bytes | %ld bytes | |\n", file_size(program), file_size(floor));
+    const double peak = f.rss.median / 1024.0;
+    std::printf("\n- limit peak RSS <= %g MiB: %.2f MiB, %s\n", limits::PEAK_RSS_MIB, peak,
+                mark(peak <= limits::PEAK_RSS_MIB));
+    std::printf("- limit peak RSS near the floor <= %g MiB: %.2f MiB, %s\n", limits::PEAK_RSS_NEAR_FLOOR_MIB, peak,
+                mark(peak <= limits::PEAK_RSS_NEAR_FLOOR_MIB));
+    std::printf("- limit executable <= %ld bytes: %ld bytes, %s\n", limits::EXECUTABLE_BYTES, file_size(program),
                 mark(file_size(program) <= limits::EXECUTABLE_BYTES));
 }
 
@@ -364,7 +356,7 @@ int main(int argc, char** argv) {
                         c.with_keys, c.without, c.per_key);
         std::printf("\n");
         for (const auto& c : counts)
-            std::printf("- target instructions/key <= %g on %s %s: %.0f, %s\n", limits::INSTRUCTIONS_PER_KEY,
+            std::printf("- limit instructions/key <= %g on %s %s: %.0f, %s\n", limits::INSTRUCTIONS_PER_KEY,
                         name.c_str(), c.script.c_str(), c.per_key, mark(c.per_key <= limits::INSTRUCTIONS_PER_KEY));
         return 0;
     }
@@ -391,7 +383,7 @@ int main(int argc, char** argv) {
                     scripts.front().name, program, floor);
     }
     if (keys) print_keys(played, scripts);
-    if (runs > 0) print_timing(bench::time_program(program, runs, launcher, scripts.front().steps));
+    if (runs > 0) print_timing(bench::time_program(program, runs));
     std::printf("\n");
     return 0;
 }

@@ -17,14 +17,16 @@ constexpr double BYTES_PER_KEY_256 = 142.8;
 constexpr int WRITES_PER_KEY = 1;
 // The intro screen, drawn whole: fewer bytes than its 2,000 cells.
 constexpr std::size_t FIRST_FRAME_BYTES = 1900;
-// The start feels instant: no more than this over a process that does nothing.
+// The start feels instant: no more than this over a process that does
+// nothing (met where the median's whole 95 % interval lies below it).
 constexpr double FIRST_FRAME_OVER_TRUE_MS = 1.0;
-// The end, settings saved, comes well before a pause the user would notice.
+// The end, settings saved, comes well before a pause the user would notice
+// (met where the slowest of the timed ends does).
 constexpr double ESC_TO_END_MS = 30;
 // A small tool stays small: little above the megabyte any process takes.
 constexpr double PEAK_RSS_MIB = 2.4;
 // Measured beside a C program sending the same bytes: what the C++ side
-// adds over that floor stays about half a megabyte.
+// adds over that floor stays about half a megabyte (the median of starts).
 constexpr double PEAK_RSS_NEAR_FLOOR_MIB = 1.6;
 // The runtime linked in earns its place: the programs stay a small download.
 constexpr long EXECUTABLE_BYTES = 150000;

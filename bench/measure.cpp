@@ -1,8 +1,11 @@
 #include "bench/measure.h"
 
+#include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "bench/pty.h"
@@ -134,8 +137,6 @@ long read_kib(const std::string& file) {
     return kib;
 }
 
-}  // namespace
-
 long peak_kib(const std::string& launcher, const std::vector<std::string>& argv, const std::string& dir,
               const std::vector<Step>& steps) {
     const std::string report = dir + "/peak";
@@ -157,31 +158,138 @@ long peak_kib(const std::string& launcher, const std::vector<std::string>& argv,
     return read_kib(report);
 }
 
-Timing time_program(const std::string& program, int runs, const std::string& launcher,
-                    const std::vector<Step>& steps) {
-    Timing t;
-    Sandbox box(program);
-    const std::string rem = box.rem();
-    for (int r = 0; r < runs; ++r) {
-        unlink(rem.c_str());
-        {
-            Session s({box.program()}, box.dir(), "");
-            const Burst first = s.burst(5000, QUIET_MS);
-            if (first.first_ms >= 0) t.first_frame_ms.push_back(first.first_ms);
-            s.send(" ");
-            s.burst(FIRST_MS, QUIET_MS);
-            s.send("\x1b");
-            if (s.finish(5000)) t.esc_ms.push_back(s.exited_ms() - s.sent_ms());
-        }
-        {
-            Session s({"/bin/true"}, box.dir(), "");
-            if (s.finish(5000)) t.true_ms.push_back(s.exited_ms() - s.started_ms());
-        }
+// The first frame of one start, and the time from ESC to its end; false
+// when it did not end.
+bool start_program(const Sandbox& box, Timing& t) {
+    unlink(box.rem().c_str());
+    Session s({box.program()}, box.dir(), "");
+    const Burst first = s.burst(5000, QUIET_MS);
+    s.send(" ");
+    s.burst(FIRST_MS, QUIET_MS);
+    s.send("\x1b");
+    if (first.first_ms < 0 || !s.finish(5000)) return false;
+    t.first_frame_ms.push_back(first.first_ms);
+    t.esc_ms.push_back(s.exited_ms() - s.sent_ms());
+    return true;
+}
+
+bool start_true(const Sandbox& box, Timing& t) {
+    Session s({"/bin/true"}, box.dir(), "");
+    if (!s.finish(5000)) return false;
+    t.true_ms.push_back(s.exited_ms() - s.started_ms());
+    return true;
+}
+
+// The CPUs the benchmark may run on.
+std::vector<int> allowed_cpus() {
+    std::vector<int> cpus;
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return cpus;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &set)) cpus.push_back(c);
+    return cpus;
+}
+
+// Keeps the benchmark and what it starts on one CPU, so that a start is
+// not moved between CPUs halfway; the old mask comes back at the end.
+class OneCpu {
+public:
+    explicit OneCpu(int cpu) {
+        if (cpu < 0 || sched_getaffinity(0, sizeof old_, &old_) != 0) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        pinned_ = sched_setaffinity(0, sizeof one, &one) == 0;
     }
-    for (int r = 0; r < 3 && !launcher.empty(); ++r) {
-        unlink(rem.c_str());
-        t.peak_rss_kib = std::max(t.peak_rss_kib, peak_kib(launcher, {box.program()}, box.dir(), steps));
-        t.true_rss_kib = std::max(t.true_rss_kib, peak_kib(launcher, {"/bin/true"}, box.dir(), {}));
+    ~OneCpu() {
+        if (pinned_) sched_setaffinity(0, sizeof old_, &old_);
+    }
+    OneCpu(const OneCpu&) = delete;
+    OneCpu& operator=(const OneCpu&) = delete;
+
+private:
+    cpu_set_t old_;
+    bool pinned_ = false;
+};
+
+// The copy of the program on disk before the first start: its write-back
+// would otherwise fall among the timed ones.
+void settle(const std::string& file) {
+    const int fd = open(file.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// The binomial probability of at most k of n heads.
+double at_most(std::size_t k, std::size_t n) {
+    double sum = 0;
+    for (std::size_t i = 0; i <= k; ++i)
+        sum += std::exp(std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) - n * std::log(2.0));
+    return sum;
+}
+
+}  // namespace
+
+Spread spread(std::vector<double> v) {
+    Spread s;
+    s.n = v.size();
+    if (v.empty()) return s;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    s.median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    s.least = v.front();
+    s.most = v.back();
+    // The widest k with P(B <= k) <= 2.5 %, B ~ Bin(n, 1/2): [v[k], v[n-1-k]]
+    // holds the median with at least 95 %. Too few values: all of them.
+    std::size_t k = 0;
+    while (2 * (k + 1) < n && at_most(k + 1, n) <= 0.025) ++k;
+    const bool any = at_most(0, n) <= 0.025;
+    s.lo = any ? v[k] : v.front();
+    s.hi = any ? v[n - 1 - k] : v.back();
+    return s;
+}
+
+std::vector<Peak> peaks(const std::string& launcher, const std::vector<std::vector<std::string>>& commands,
+                        const std::string& dir, const std::vector<Step>& steps, int starts,
+                        const std::string& fresh) {
+    std::vector<std::vector<double>> kib(commands.size());
+    for (int r = 0; r < starts && !launcher.empty(); ++r)
+        for (std::size_t c = 0; c < commands.size(); ++c) {
+            if (!fresh.empty()) unlink(fresh.c_str());
+            const long k = peak_kib(launcher, commands[c], dir, steps);
+            if (k > 0) kib[c].push_back(static_cast<double>(k));
+        }
+    std::vector<Peak> out;
+    for (const std::vector<double>& v : kib) {
+        const Spread s = spread(v);
+        out.push_back({s.n, static_cast<long>(s.median), static_cast<long>(s.least), static_cast<long>(s.most)});
+    }
+    return out;
+}
+
+// What differs from one run of the benchmark to the next, the CPU and
+// how busy it is, differs here from pair to pair: each pair runs on the
+// next CPU in turn, so every run meets all of them alike and the scatter
+// of the pairs, and so the interval of their median, holds it. Within a
+// pair the program and /bin/true take turns in which starts first, so
+// neither always finds the caches warm; the first pairs only warm them.
+Timing time_program(const std::string& program, int runs) {
+    constexpr int WARM_UP = 5;
+    const std::vector<int> cpus = allowed_cpus();
+    Sandbox box(program);
+    settle(box.program());
+    Timing t, warm;
+    for (int r = -WARM_UP; r < runs; ++r) {
+        const std::size_t k = static_cast<std::size_t>(r + WARM_UP);
+        OneCpu pin(cpus.empty() ? -1 : cpus[k % cpus.size()]);
+        Timing pair;
+        const bool ok = r % 2 ? start_true(box, pair) && start_program(box, pair)
+                              : start_program(box, pair) && start_true(box, pair);
+        if (!ok || r < 0) continue;
+        t.first_frame_ms.push_back(pair.first_frame_ms.front());
+        t.true_ms.push_back(pair.true_ms.front());
+        t.esc_ms.push_back(pair.esc_ms.front());
     }
     return t;
 }

@@ -48,9 +48,25 @@ struct ScriptRun {
     std::map<std::string, std::size_t> others;  // the sequences counted as other
 };
 
+// Paired starts: first_frame_ms[k] and true_ms[k] were measured one
+// right after the other, in alternating order.
 struct Timing {
     std::vector<double> first_frame_ms, true_ms, esc_ms;
-    long peak_rss_kib = 0, true_rss_kib = 0;
+};
+
+// A median and how sure it is: the order statistics around it that hold
+// the true median with 95 % confidence (the sign test's interval, which
+// assumes nothing of the distribution), and the extremes.
+struct Spread {
+    std::size_t n = 0;
+    double median = 0, lo = 0, hi = 0, least = 0, most = 0;
+};
+Spread spread(std::vector<double> v);
+
+// Peak memory, in KiB, over several starts.
+struct Peak {
+    std::size_t starts = 0;
+    long median = 0, least = 0, most = 0;
 };
 
 struct Instructions {
@@ -62,13 +78,15 @@ struct Instructions {
 
 ScriptRun play(const Script& script, const std::string& program, const std::string& counter,
                Answer answer = Answer::HAS_SYNC);
-// launcher: bench_launch, through which the peak memory is measured.
-Timing time_program(const std::string& program, int runs, const std::string& launcher,
-                    const std::vector<Step>& steps);
-// The peak memory, in KiB, of argv run through the launcher with the Space
-// and steps typed; 0 when it could not be measured.
-long peak_kib(const std::string& launcher, const std::vector<std::string>& argv, const std::string& dir,
-              const std::vector<Step>& steps);
+// runs pairs of timed starts after a few discarded ones, each pair on
+// the next CPU in turn.
+Timing time_program(const std::string& program, int runs);
+// The peak memory of each command run starts times through the launcher
+// (bench_launch), the commands taking turns; the Space and steps are typed
+// to every one but /bin/true. fresh: a file removed before each start.
+std::vector<Peak> peaks(const std::string& launcher, const std::vector<std::vector<std::string>>& commands,
+                        const std::string& dir, const std::vector<Step>& steps, int starts,
+                        const std::string& fresh);
 // Empty when valgrind cannot be run.
 std::vector<Instructions> count_instructions(const std::vector<Script>& scripts,
                                              const std::string& program,
