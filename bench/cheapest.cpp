@@ -1,5 +1,5 @@
 #include "bench/cheapest.h"
-#include "shell/utf8.h"
+#include "shell/console/utf8.h"
 
 #include <algorithm>
 #include <cstdint>

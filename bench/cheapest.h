@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <string>
 
-#include "shell/screen.h"
+#include "shell/console/screen.h"
 
 namespace bench {
 

@@ -3,9 +3,9 @@
 // changes the screen and the state stays where it started.
 #include <benchmark/benchmark.h>
 
-#include "shell/console.h"
+#include "shell/console/console.h"
 #include "shell/flow.h"
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 #include "shell/program.h"
 #include "shell/terminal/render.h"
 

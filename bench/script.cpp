@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 #include "tests/support/keys.h"
 
 namespace bench {

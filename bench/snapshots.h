@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bench/script.h"
-#include "shell/screen.h"
+#include "shell/console/screen.h"
 
 namespace bench {
 

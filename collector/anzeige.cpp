@@ -2,9 +2,9 @@
 // the input impedance, each into its value field. Every run clears and
 // rewrites all fields, so the screen shows the present state.
 #include "collector/solmir.h"
-#include "shell/divider.h"
-#include "shell/field.h"
-#include "shell/tables.h"
+#include "shell/resistors/divider.h"
+#include "shell/console/field.h"
+#include "shell/resistors/tables.h"
 
 namespace solmir {
 namespace {

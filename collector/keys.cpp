@@ -2,9 +2,9 @@
 // quantity, the same key with Alt lowers it. Each action only changes the
 // state; the key loop redraws the results after it.
 #include "collector/solmir.h"
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 #include "shell/step.h"
-#include "shell/tables.h"
+#include "shell/resistors/tables.h"
 
 namespace solmir {
 namespace {

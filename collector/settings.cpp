@@ -1,6 +1,6 @@
 // What solmir.rem holds, in file order (192 bytes with the trailer).
 #include "collector/solmir.h"
-#include "shell/tables.h"
+#include "shell/resistors/tables.h"
 
 namespace solmir {
 namespace {

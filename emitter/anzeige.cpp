@@ -2,10 +2,10 @@
 // divider and the input impedance, each into its value field. Every run
 // clears and rewrites all fields, so the screen shows the present state.
 #include "emitter/vardek.h"
-#include "shell/console.h"
-#include "shell/divider.h"
-#include "shell/field.h"
-#include "shell/tables.h"
+#include "shell/console/console.h"
+#include "shell/resistors/divider.h"
+#include "shell/console/field.h"
+#include "shell/resistors/tables.h"
 
 namespace vardek {
 namespace {

@@ -1,7 +1,7 @@
 // The schematic screen: the title bar, then the drawing of the stage with the
 // labels of the value fields.
 #include "emitter/vardek.h"
-#include "shell/schematic.h"
+#include "shell/console/schematic.h"
 
 namespace vardek {
 namespace {

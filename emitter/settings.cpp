@@ -1,6 +1,6 @@
 // What vardek.rem holds, in file order (201 bytes with the trailer).
 #include "emitter/vardek.h"
-#include "shell/tables.h"
+#include "shell/resistors/tables.h"
 
 namespace vardek {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/series.h"
+#include "shell/resistors/series.h"
 
 namespace vardek {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/console.h"
-#include "shell/keys.h"
+#include "shell/console/console.h"
+#include "shell/console/keys.h"
 
 namespace shell {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/piece.h"
-#include "shell/settings.h"
+#include "shell/console/piece.h"
+#include "shell/settings/settings.h"
 
 namespace shell {
 

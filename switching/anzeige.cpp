@@ -2,8 +2,8 @@
 // switched-on stage, and every input, each into its value field. Every run
 // rewrites all fields, so the screen shows the present state.
 #include "switching/tigrun.h"
-#include "shell/field.h"
-#include "shell/tables.h"
+#include "shell/console/field.h"
+#include "shell/resistors/tables.h"
 
 namespace tigrun {
 namespace {

@@ -3,9 +3,9 @@
 // steps with Alt and Ctrl. Each action only changes the state; the key loop
 // redraws the results after it.
 #include "switching/tigrun.h"
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 #include "shell/step.h"
-#include "shell/tables.h"
+#include "shell/resistors/tables.h"
 
 namespace tigrun {
 namespace {

@@ -1,6 +1,6 @@
 // What tigrun.rem holds, in file order (158 bytes with the trailer).
 #include "switching/tigrun.h"
-#include "shell/tables.h"
+#include "shell/resistors/tables.h"
 
 namespace tigrun {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "shell/program.h"
-#include "shell/screen.h"
-#include "shell/utf8.h"
+#include "shell/console/screen.h"
+#include "shell/console/utf8.h"
 #include "tests/support/harness.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_text.h"

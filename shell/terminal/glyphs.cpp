@@ -3,7 +3,7 @@
 #include <climits>
 #include <cwchar>
 
-#include "shell/utf8.h"
+#include "shell/console/utf8.h"
 
 namespace shell::term {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <cstdint>
 
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 #include "shell/terminal/alt_keys.h"
 #include "shell/terminal/modes.h"
 #include "shell/terminal/out.h"

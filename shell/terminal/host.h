@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-#include "shell/console.h"
+#include "shell/console/console.h"
 #include "shell/terminal/environment.h"
 #include "shell/terminal/keydecoder.h"
 #include "shell/terminal/render.h"

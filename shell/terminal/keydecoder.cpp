@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 
 namespace shell::term {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/console.h"
+#include "shell/console/console.h"
 
 namespace shell::term {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/screen.h"
+#include "shell/console/screen.h"
 #include "shell/terminal/colour_mode.h"
 #include "shell/terminal/out.h"
 

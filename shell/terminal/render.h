@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-#include "shell/screen.h"
+#include "shell/console/screen.h"
 #include "shell/terminal/painter.h"
 
 namespace shell::term {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/console.h"
+#include "shell/console/console.h"
 #include "shell/flow.h"
 #include "shell/terminal/environment.h"
 #include "shell/terminal/glyphs.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/console.h"
+#include "shell/console/console.h"
 #include "shell/flow.h"
 #include "shell/program.h"
 #include "shell/terminal/render.h"

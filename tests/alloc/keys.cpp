@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 #include "tests/support/keys.h"
 
 namespace alloc_test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 #include "tests/collector/support.h"
 #include "tests/support/checks.h"
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/keys.h"
-#include "shell/screen.h"
+#include "shell/console/keys.h"
+#include "shell/console/screen.h"
 #include "tests/collector/support.h"
 #include "tests/support/screen_text.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings.h"
+#include "shell/settings/settings.h"
 #include "tests/collector/support.h"
 #include "tests/support/settings_bytes.h"
 

@@ -7,7 +7,7 @@
 
 #include "collector/solmir.h"
 #include "collector/state.h"
-#include "shell/console.h"
+#include "shell/console/console.h"
 #include "tests/collector/fields.h"
 #include "tests/support/keys.h"
 #include "tests/support/script_host.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 #include "tests/docs/doc_check.h"
 #include "tests/support/screen_text.h"
 

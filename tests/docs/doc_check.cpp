@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 #include "tests/support/harness.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_text.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/console.h"
-#include "shell/field.h"
+#include "shell/console/console.h"
+#include "shell/console/field.h"
 #include "shell/program.h"
-#include "shell/screen.h"
+#include "shell/console/screen.h"
 #include "tests/support/fields.h"
 
 namespace doc_check {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "emitter/vardek.h"
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 #include "tests/emitter/support.h"
 #include "tests/support/checks.h"
 #include "tests/support/screen_text.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "emitter/vardek.h"
-#include "shell/keys.h"
-#include "shell/tables.h"
+#include "shell/console/keys.h"
+#include "shell/resistors/tables.h"
 #include "tests/emitter/support.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/test_name.h"

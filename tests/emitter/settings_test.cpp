@@ -8,8 +8,8 @@
 #include <string>
 
 #include "emitter/vardek.h"
-#include "shell/keys.h"
-#include "shell/settings.h"
+#include "shell/console/keys.h"
+#include "shell/settings/settings.h"
 #include "tests/emitter/support.h"
 #include "tests/support/test_name.h"
 

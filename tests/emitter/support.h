@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/console.h"
-#include "shell/screen.h"
+#include "shell/console/console.h"
+#include "shell/console/screen.h"
 #include "tests/emitter/fields.h"
 #include "tests/support/harness.h"
 #include "tests/support/keys.h"

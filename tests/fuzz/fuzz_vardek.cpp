@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "emitter/state.h"
-#include "shell/tables.h"
+#include "shell/resistors/tables.h"
 #include "tests/fuzz/program_driver.h"
 
 bool fuzzing::invariants_hold() {

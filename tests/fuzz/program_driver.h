@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/settings.h"
+#include "shell/settings/settings.h"
 
 namespace fuzzing {
 bool invariants_hold();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/console.h"
-#include "shell/keys.h"
+#include "shell/console/console.h"
+#include "shell/console/keys.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
 

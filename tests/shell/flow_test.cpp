@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shell/console.h"
+#include "shell/console/console.h"
 #include "shell/flow.h"
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 #include "tests/support/checks.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"

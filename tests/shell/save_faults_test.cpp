@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings.h"
-#include "shell/settings_io.h"
+#include "shell/settings/settings.h"
+#include "shell/settings/settings_io.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/series.h"
-#include "shell/tables.h"
+#include "shell/resistors/series.h"
+#include "shell/resistors/tables.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
 

@@ -17,9 +17,9 @@
 #include <iterator>
 #include <string>
 
-#include "shell/settings.h"
-#include "shell/settings_io.h"
-#include "shell/settings_state.h"
+#include "shell/settings/settings.h"
+#include "shell/settings/settings_io.h"
+#include "shell/settings/settings_state.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/self_link.h"
 #include "tests/support/script_host.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings.h"
-#include "shell/settings_io.h"
+#include "shell/settings/settings.h"
+#include "shell/settings/settings_io.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/self_link.h"
 #include "tests/support/screen_text.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/tables.h"
+#include "shell/resistors/tables.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "shell/program.h"
-#include "shell/screen.h"
+#include "shell/console/screen.h"
 #include "tests/support/fields.h"
 
 namespace testing_support {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/utf8.h"
+#include "shell/console/utf8.h"
 
 namespace testing_support {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/screen.h"
+#include "shell/console/screen.h"
 
 namespace testing_support {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "shell/field.h"
-#include "shell/screen.h"
+#include "shell/console/field.h"
+#include "shell/console/screen.h"
 
 namespace testing_support {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/console.h"
+#include "shell/console/console.h"
 #include "shell/program.h"
-#include "shell/screen.h"
+#include "shell/console/screen.h"
 
 namespace testing_support {
 

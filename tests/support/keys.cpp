@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "shell/flow.h"
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 
 namespace testing_support {
 

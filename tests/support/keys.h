@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/console.h"
+#include "shell/console/console.h"
 #include "shell/program.h"
 
 namespace testing_support {

@@ -1,6 +1,6 @@
 #include "tests/support/screen_text.h"
 
-#include "shell/utf8.h"
+#include "shell/console/utf8.h"
 
 namespace testing_support {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "shell/screen.h"
+#include "shell/console/screen.h"
 
 namespace testing_support {
 

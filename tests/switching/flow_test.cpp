@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/console.h"
+#include "shell/console/console.h"
 #include "switching/tigrun.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/console.h"
-#include "shell/keys.h"
+#include "shell/console/console.h"
+#include "shell/console/keys.h"
 #include "switching/tigrun.h"
 #include "tests/support/keys.h"
 #include "tests/support/checks.h"

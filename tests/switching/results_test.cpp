@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "shell/console.h"
+#include "shell/console/console.h"
 #include "switching/tigrun.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/checks.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/console.h"
-#include "shell/keys.h"
-#include "shell/settings.h"
+#include "shell/console/console.h"
+#include "shell/console/keys.h"
+#include "shell/settings/settings.h"
 #include "switching/tigrun.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"

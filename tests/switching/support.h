@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "shell/screen.h"
+#include "shell/console/screen.h"
 #include "switching/tigrun.h"
 #include "tests/switching/fields.h"
 

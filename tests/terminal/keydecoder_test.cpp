@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/keys.h"
+#include "shell/console/keys.h"
 
 using shell::term::KeyDecoder;
 using shell::term::KeyEvent;

@@ -1,6 +1,6 @@
-#include "shell/schematic.h"
+#include "shell/console/schematic.h"
 
-#include "shell/console.h"
+#include "shell/console/console.h"
 
 namespace shell {
 

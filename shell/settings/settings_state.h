@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-#include "shell/settings.h"
+#include "shell/settings/settings.h"
 
 namespace shell {
 

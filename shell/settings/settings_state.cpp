@@ -1,4 +1,4 @@
-#include "shell/settings_state.h"
+#include "shell/settings/settings_state.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/settings_io.h"
+#include "shell/settings/settings_io.h"
 
 namespace shell {
 namespace {

@@ -1,8 +1,8 @@
-#include "shell/field.h"
+#include "shell/console/field.h"
 
 #include <cmath>
 
-#include "shell/console.h"
+#include "shell/console/console.h"
 
 namespace shell {
 

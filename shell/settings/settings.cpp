@@ -1,11 +1,11 @@
-#include "shell/settings.h"
+#include "shell/settings/settings.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "shell/console.h"
-#include "shell/settings_io.h"
-#include "shell/settings_state.h"
+#include "shell/console/console.h"
+#include "shell/settings/settings_io.h"
+#include "shell/settings/settings_state.h"
 
 namespace shell {
 namespace {

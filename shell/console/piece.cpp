@@ -1,6 +1,6 @@
-#include "shell/piece.h"
+#include "shell/console/piece.h"
 
-#include "shell/console.h"
+#include "shell/console/console.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
-#include "shell/series.h"
+#include "shell/resistors/series.h"
 
-#include "shell/console.h"
-#include "shell/tables.h"
+#include "shell/console/console.h"
+#include "shell/resistors/tables.h"
 
 namespace shell {
 

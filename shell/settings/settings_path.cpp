@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/settings.h"
-#include "shell/settings_io.h"
+#include "shell/settings/settings.h"
+#include "shell/settings/settings_io.h"
 
 namespace shell {
 namespace {

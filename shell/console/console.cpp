@@ -1,10 +1,10 @@
-#include "shell/console.h"
+#include "shell/console/console.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "shell/keys.h"
-#include "shell/utf8.h"
+#include "shell/console/keys.h"
+#include "shell/console/utf8.h"
 
 namespace shell {
 namespace {

@@ -1,6 +1,6 @@
-#include "shell/tables.h"
+#include "shell/resistors/tables.h"
 
-#include "shell/lookup.h"
+#include "shell/resistors/lookup.h"
 
 namespace {
 // Each entry is its decimal value as a literal: a value standing in both

@@ -1,5 +1,5 @@
-#include "shell/lookup.h"
-#include "shell/tables.h"
+#include "shell/resistors/lookup.h"
+#include "shell/resistors/tables.h"
 
 namespace {
 

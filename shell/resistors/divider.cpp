@@ -1,7 +1,7 @@
-#include "shell/divider.h"
+#include "shell/resistors/divider.h"
 
-#include "shell/field.h"
-#include "shell/screen.h"
+#include "shell/console/field.h"
+#include "shell/console/screen.h"
 
 namespace shell {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/screen.h"
+#include "shell/console/screen.h"
 
 namespace shell {
 

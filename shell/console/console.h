@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/screen.h"
+#include "shell/console/screen.h"
 
 namespace shell {
 
