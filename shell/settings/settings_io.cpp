@@ -178,7 +178,8 @@ bool write_replacing(const char* path, const struct stat* old, const std::uint8_
         ok = fchmod(fd, old->st_mode & 07777) == 0;
         if (ok && geteuid() == 0) ok = fchown(fd, old->st_uid, old->st_gid) == 0;
     }
-    ok = ok && write_all(fd, data, size) && fsync(fd) == 0 && name_temp(fd, path, temp, sizeof temp);
+    ok =
+        ok && write_all(fd, data, size) && fsync(fd) == 0 && name_temp(fd, path, temp, sizeof temp);
     ok = close(fd) == 0 && ok;
     ok = ok && rename(temp, path) == 0;
     if (!ok && temp[0]) unlink(temp);

@@ -16,7 +16,8 @@ namespace {
 // put in the current directory or along PATH is not.
 bool is_self(const struct stat& st) {
     struct stat self;
-    return stat("/proc/self/exe", &self) == 0 && self.st_dev == st.st_dev && self.st_ino == st.st_ino;
+    return stat("/proc/self/exe", &self) == 0 && self.st_dev == st.st_dev &&
+           self.st_ino == st.st_ino;
 }
 
 bool is_program(const char* file) {

@@ -19,7 +19,8 @@ constexpr Rgb PALETTE[16] = {
 // The entries of the 256-colour palette nearest to the classic colours:
 // its 6 x 6 x 6 cube and grey ramp are the same in every terminal, where its
 // first 16 are the terminal's own.
-constexpr std::uint8_t NEAREST_256[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
+constexpr std::uint8_t NEAREST_256[16] = {16,  19, 34, 37, 124, 127, 130, 248,
+                                          240, 63, 83, 87, 203, 207, 227, 231};
 
 std::size_t digits(unsigned n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 
@@ -97,8 +98,7 @@ constexpr Way SIDEWAYS[] = {
      [](int from, int to) { return static_cast<std::size_t>(from - to); },
      [](Out& out, int from, int to) { repeat(out, from - to, "\b"); }},
     {any,  // CHA
-     [](int, int to) { return csi_cost(to); },
-     [](Out& out, int, int to) { csi(out, to, 'G'); }},
+     [](int, int to) { return csi_cost(to); }, [](Out& out, int, int to) { csi(out, to, 'G'); }},
 };
 
 constexpr Way UP_DOWN[] = {
@@ -112,8 +112,7 @@ constexpr Way UP_DOWN[] = {
      [](int from, int to) { return static_cast<std::size_t>(2 * (from - to)); },
      [](Out& out, int from, int to) { repeat(out, from - to, "\x1bM"); }},
     {any,  // VPA
-     [](int, int to) { return csi_cost(to); },
-     [](Out& out, int, int to) { csi(out, to, 'd'); }},
+     [](int, int to) { return csi_cost(to); }, [](Out& out, int, int to) { csi(out, to, 'd'); }},
 };
 
 // The cheapest way of a table from one place to another; null: stay.

@@ -8,13 +8,15 @@ namespace {
 
 bool set(const char* v) { return v && *v; }
 bool is(const char* v, const char* what) { return v && std::strcmp(v, what) == 0; }
-bool starts(const char* v, const char* prefix) { return v && std::strncmp(v, prefix, std::strlen(prefix)) == 0; }
+bool starts(const char* v, const char* prefix) {
+    return v && std::strncmp(v, prefix, std::strlen(prefix)) == 0;
+}
 
 // Terminal types known to erase in the current background colour (terminfo
 // "bce"), each a TERM of its own or the start of one before a '-'. Anything
 // else gets blanks: writing them is always right, erasing only where known.
-constexpr const char* ERASE_FILLS[] = {"xterm", "tmux",  "linux",   "rxvt", "vte",  "gnome",
-                                       "konsole", "alacritty", "foot", "st", "putty", "wezterm"};
+constexpr const char* ERASE_FILLS[] = {"xterm",   "tmux",      "linux", "rxvt", "vte",   "gnome",
+                                       "konsole", "alacritty", "foot",  "st",   "putty", "wezterm"};
 
 bool named(const char* term, const char* name) {
     const std::size_t n = std::strlen(name);
@@ -24,7 +26,9 @@ bool named(const char* term, const char* name) {
 // GNU screen 4 misreads 24-bit colour and does not erase in the background
 // colour by default. Its TERM is "screen..." (tmux's may be too, but then
 // TMUX is set).
-bool in_gnu_screen(const Environment& e) { return set(e.sty) || (starts(e.term, "screen") && !set(e.tmux)); }
+bool in_gnu_screen(const Environment& e) {
+    return set(e.sty) || (starts(e.term, "screen") && !set(e.tmux));
+}
 
 bool erase_fills(const Environment& e) {
     if (in_gnu_screen(e)) return false;
@@ -41,7 +45,8 @@ ColourMode colours(const Environment& e) {
     // outside it: only its own TERM counts.
     if (in_gnu_screen(e)) return says_256 ? ColourMode::ANSI256 : ColourMode::ANSI16;
     if (is(e.colorterm, "truecolor") || is(e.colorterm, "24bit")) return ColourMode::TRUECOLOR;
-    if (says_256 || set(e.xterm_version) || set(e.vte_version) || set(e.term_program) || set(e.wt_session))
+    if (says_256 || set(e.xterm_version) || set(e.vte_version) || set(e.term_program) ||
+        set(e.wt_session))
         return ColourMode::ANSI256;
     return ColourMode::ANSI16;
 }

@@ -15,6 +15,7 @@ struct StandIn {
 
 // The glyphs of the screens and their look-alikes; box corners and
 // junctions, other blocks and unknown signs fall to the ranges below.
+// clang-format off
 constexpr StandIn STAND_INS[] = {
     {U'─', '-'}, {U'━', '-'}, {U'═', '-'}, {U'│', '|'}, {U'┃', '|'}, {U'║', '|'},
     {U'↑', '^'}, {U'↓', 'v'}, {U'→', '>'}, {U'←', '<'},
@@ -24,6 +25,7 @@ constexpr StandIn STAND_INS[] = {
     {U'°', 'o'}, {U'±', '+'}, {U'²', '2'}, {U'³', '3'}, {U'·', '.'}, {U'×', 'x'},
     {U'≤', '<'}, {U'≥', '>'}, {U'•', '*'}, {U'é', 'e'}, {U'è', 'e'}, {U'á', 'a'},
 };
+// clang-format on
 
 constexpr char32_t BOX_FIRST = 0x2500, BOX_LAST = 0x257F;
 constexpr char32_t BLOCK_FIRST = 0x2580, BLOCK_LAST = 0x259F;

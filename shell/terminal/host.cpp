@@ -22,7 +22,8 @@ namespace {
 constexpr int IN = 0, OUT = 1;
 constexpr int OUTPUT_GRACE_MS = 500;
 
-constexpr char TOO_SMALL_BEGIN[] = "\x1b[?2026h\x1b[0m\x1b[2J\x1b[H\x1b[?25lDas Fenster ist zu klein: ";
+constexpr char TOO_SMALL_BEGIN[] =
+    "\x1b[?2026h\x1b[0m\x1b[2J\x1b[H\x1b[?25lDas Fenster ist zu klein: ";
 constexpr char TOO_SMALL_END[] = " Zeichen.\r\nBitte mindestens 80 x 25 Zeichen.\x1b[?2026l";
 // Asked with the first frame: does the terminal know synchronized output
 // (DECRQM 2026)? The device attributes asked behind it are answered by
@@ -34,7 +35,8 @@ constexpr int SYNC_MODE = 2026;
 std::uint64_t now_ms() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
+    return static_cast<std::uint64_t>(ts.tv_sec) * 1000u +
+           static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
 }
 
 }  // namespace
@@ -86,8 +88,10 @@ bool TerminalHost::read_key(Key& key) {
                 quit_ = true;
                 return false;
             }
-            if (event.type == KeyEvent::SUSPEND) suspend();
-            else answered(event);
+            if (event.type == KeyEvent::SUSPEND)
+                suspend();
+            else
+                answered(event);
             continue;
         }
         // A burst of keys is taken in full before the screen is sent. A read
@@ -189,7 +193,8 @@ void TerminalHost::answered(const KeyEvent& answer) {
     if (sync_told_) return;
     if (answer.type == KeyEvent::MODE_REPORT && answer.mode != SYNC_MODE) return;
     sync_told_ = true;
-    const bool has = answer.type == KeyEvent::MODE_REPORT && (answer.setting == 1 || answer.setting == 2);
+    const bool has =
+        answer.type == KeyEvent::MODE_REPORT && (answer.setting == 1 || answer.setting == 2);
     renderer_.synchronize(has);
 }
 

@@ -16,7 +16,8 @@ enum class StartFailure { NONE, SIGNALS, MODES };
 
 class TerminalHost final : public Host {
 public:
-    TerminalHost(TerminalTraits traits, bool utf8) : renderer_(traits.colours, utf8, traits.erase_fills) {}
+    TerminalHost(TerminalTraits traits, bool utf8)
+        : renderer_(traits.colours, utf8, traits.erase_fills) {}
 
     // Raw mode and signals; on failure nothing is left changed.
     StartFailure start();
@@ -49,8 +50,8 @@ private:
     bool hung_up_ = false;  // writes must not block: the terminal may be gone
     bool gone_ = false;     // it is: nothing more is written
     bool small_ = false;
-    bool alt_on_ = false;  // xterm's Alt modes are ours, the user's kept
-    bool unread_ = false;  // the last read filled its buffer: more may wait
+    bool alt_on_ = false;     // xterm's Alt modes are ours, the user's kept
+    bool unread_ = false;     // the last read filled its buffer: more may wait
     bool asked_ = false;      // whether the terminal has synchronized output
     bool sync_told_ = false;  // it has said so, or said nothing of it
     char frame_[Renderer::FRAME_MAX];

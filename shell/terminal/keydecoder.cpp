@@ -74,6 +74,7 @@ bool final_byte(Byte b) { return b >= 0x40 && b <= 0x7E; }
 struct Utf8Lead {
     Byte first, last, length, lo, hi;
 };
+// clang-format off
 constexpr Utf8Lead UTF8_LEADS[] = {
     {0xC2, 0xDF, 2, 0x80, 0xBF},
     {0xE0, 0xE0, 3, 0xA0, 0xBF},  // no overlong forms
@@ -84,6 +85,7 @@ constexpr Utf8Lead UTF8_LEADS[] = {
     {0xF1, 0xF3, 4, 0x80, 0xBF},
     {0xF4, 0xF4, 4, 0x80, 0x8F},  // nothing beyond U+10FFFF
 };
+// clang-format on
 
 // Bytes of the character starting at `at`: its whole length when valid,
 // 1 for an invalid byte (the bytes behind it are decoded afresh).
@@ -129,32 +131,42 @@ struct FinalKey {
 // Function key n: F1..F10 run on from 59, F11 and F12 from 133.
 constexpr Byte F(int n) { return Byte(n <= 10 ? scan::F1 + (n - 1) : scan::F11 + (n - 11)); }
 
+// clang-format off
 constexpr FinalKey CSI_KEYS[] = {
     {'A', scan::UP, 0},    {'B', scan::DOWN, 0}, {'C', scan::RIGHT, 0}, {'D', scan::LEFT, 0},
     {'H', scan::HOME, 0},  {'F', scan::END, 0},  {'P', F(1), 0},        {'Q', F(2), 0},
     {'R', F(3), 0},        {'S', F(4), 0},
     // rxvt: Shift+arrows
-    {'a', scan::UP, SHIFT}, {'b', scan::DOWN, SHIFT}, {'c', scan::RIGHT, SHIFT}, {'d', scan::LEFT, SHIFT},
+    {'a', scan::UP, SHIFT},    {'b', scan::DOWN, SHIFT},
+    {'c', scan::RIGHT, SHIFT}, {'d', scan::LEFT, SHIFT},
 };
+// clang-format on
 
+// clang-format off
 constexpr FinalKey SS3_KEYS[] = {
     {'A', scan::UP, 0},   {'B', scan::DOWN, 0}, {'C', scan::RIGHT, 0}, {'D', scan::LEFT, 0},
     {'H', scan::HOME, 0}, {'F', scan::END, 0},  {'P', F(1), 0},        {'Q', F(2), 0},
     {'R', F(3), 0},       {'S', F(4), 0},
     // rxvt: Ctrl+arrows
-    {'a', scan::UP, CTRL}, {'b', scan::DOWN, CTRL}, {'c', scan::RIGHT, CTRL}, {'d', scan::LEFT, CTRL},
+    {'a', scan::UP, CTRL},    {'b', scan::DOWN, CTRL},
+    {'c', scan::RIGHT, CTRL}, {'d', scan::LEFT, CTRL},
 };
+// clang-format on
 
 // VT220 style: the key is the number before the final byte; rxvt tells the
 // modifiers by the final byte itself.
 constexpr FinalKey NUMBERED_FINALS[] = {
-    {'~', 0, 0}, {'^', 0, CTRL}, {'$', 0, SHIFT}, {'@', 0, CTRL | SHIFT},
+    {'~', 0, 0},
+    {'^', 0, CTRL},
+    {'$', 0, SHIFT},
+    {'@', 0, CTRL | SHIFT},
 };
 
 struct NumberedKey {
     int number;
     Byte scan;
 };
+// clang-format off
 constexpr NumberedKey NUMBERED_KEYS[] = {
     {1, scan::HOME},  {2, scan::INSERT}, {3, scan::DELETE}, {4, scan::END},
     {5, scan::PGUP},  {6, scan::PGDN},   {7, scan::HOME},   {8, scan::END},
@@ -162,6 +174,7 @@ constexpr NumberedKey NUMBERED_KEYS[] = {
     {17, F(6)},  {18, F(7)},  {19, F(8)},  {20, F(9)},  {21, F(10)},
     {23, F(11)}, {24, F(12)},
 };
+// clang-format on
 
 // Up and Down are the only keys whose modifiers the programs tell apart;
 // any other combination must not pass for one of these.
@@ -233,13 +246,16 @@ Body scan_body(const Input& in, std::size_t start, bool csi) {
             b.end = i + 1;
             return b.status = Body::FINAL, b;
         }
-        if (c >= '0' && c <= '9') add_digit(b, index, c);
-        else if (c == ';') index = std::min(index + 1, 2);
+        if (c >= '0' && c <= '9')
+            add_digit(b, index, c);
+        else if (c == ';')
+            index = std::min(index + 1, 2);
         else if (c >= 0x20 && c <= 0x3F) {
             b.plain = false;
             if (i == start && c >= 0x3C) b.marker = c;
             if (c <= 0x2F) b.intermediate = c;
-        } else return b.status = Body::FOREIGN, b;
+        } else
+            return b.status = Body::FOREIGN, b;
     }
 }
 
@@ -253,7 +269,8 @@ Byte csi_scan(const Body& b, unsigned mods) {
             if (k.number == b.param[0]) return with_mods(k.scan, mods | f->mods);
         return scan::UNKNOWN;
     }
-    if (const FinalKey* f = find_final(CSI_KEYS, b.final)) return with_mods(f->scan, mods | f->mods);
+    if (const FinalKey* f = find_final(CSI_KEYS, b.final))
+        return with_mods(f->scan, mods | f->mods);
     return scan::UNKNOWN;
 }
 
@@ -261,7 +278,8 @@ Byte csi_scan(const Body& b, unsigned mods) {
 Byte ss3_scan(const Body& b, unsigned mods) {
     if (!b.plain) return scan::UNKNOWN;
     mods |= modifier_bits(b.count >= 2 ? b.param[1] : b.param[0]);
-    if (const FinalKey* f = find_final(SS3_KEYS, b.final)) return with_mods(f->scan, mods | f->mods);
+    if (const FinalKey* f = find_final(SS3_KEYS, b.final))
+        return with_mods(f->scan, mods | f->mods);
     return scan::UNKNOWN;
 }
 
@@ -277,7 +295,9 @@ Decoded unfinished(const Body& b) {
 bool mode_report(const Body& b) {
     return b.marker == '?' && b.intermediate == '$' && b.final == 'y';
 }
-bool device_report(const Body& b) { return b.marker == '?' && b.intermediate == 0 && b.final == 'c'; }
+bool device_report(const Body& b) {
+    return b.marker == '?' && b.intermediate == 0 && b.final == 'c';
+}
 
 Decoded report(const Body& b) {
     Decoded d;
@@ -370,10 +390,10 @@ Result escape(const Input& in) {
 
 Decoded single(Byte b) {
     switch (b) {
-    case 0x03: return signal(KeyEvent::QUIT);
-    case 0x1A: return signal(KeyEvent::SUSPEND);
-    case 0x7F: return key(1, 8);
-    default: return key(1, b);
+        case 0x03: return signal(KeyEvent::QUIT);
+        case 0x1A: return signal(KeyEvent::SUSPEND);
+        case 0x7F: return key(1, 8);
+        default: return key(1, b);
     }
 }
 

@@ -24,7 +24,8 @@ public:
     void num(unsigned n) {
         char digits[10];
         int k = 0;
-        do digits[k++] = static_cast<char>('0' + n % 10); while (n /= 10);
+        do digits[k++] = static_cast<char>('0' + n % 10);
+        while (n /= 10);
         while (k) put(digits[--k]);
     }
     std::size_t size() const { return len_; }

@@ -169,7 +169,8 @@ int Painter::survey(const Screen& back) {
             int end = x;
             while (end < COLS && changed(back, end + 1, y)) ++end;
             if (runs_n_ < RUNS_MAX)
-                runs_[runs_n_] = {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(end)};
+                runs_[runs_n_] = {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x),
+                                  static_cast<std::uint8_t>(end)};
             ++runs_n_;
             cells += end - x + 1;
             x = end + 1;
@@ -305,7 +306,8 @@ bool Painter::erase_run(Out& out, const Screen& back, int& x, int y) {
     while (!changed(back, last, y)) --last;
     const int next = next_changed(back, end + 1, y);
     const bool to_end = end == COLS && cols_ == COLS;
-    std::size_t write = static_cast<std::size_t>(last - x + 1), erase = to_end ? EL_COST : ech_cost(n);
+    std::size_t write = static_cast<std::size_t>(last - x + 1),
+                erase = to_end ? EL_COST : ech_cost(n);
     if (next <= COLS) {
         write += move_cost(last + 1, y, next, y);
         erase += move_cost(x, y, next, y);

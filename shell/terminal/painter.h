@@ -15,7 +15,8 @@ class Painter {
 public:
     // erase_fills: the terminal erases in the current background colour;
     // where not, blanks are written instead.
-    Painter(ColourMode mode, bool utf8, bool erase_fills = true) : mode_(mode), utf8_(utf8), erase_fills_(erase_fills) {}
+    Painter(ColourMode mode, bool utf8, bool erase_fills = true)
+        : mode_(mode), utf8_(utf8), erase_fills_(erase_fills) {}
 
     // Brings the terminal to show back, its cursor hidden or placed and
     // shown as back says.

@@ -47,7 +47,8 @@ std::size_t Renderer::render(const Screen& back, char* out, std::size_t cap, boo
 // One frame, in synchronized output where wanted; nothing at all when
 // nothing changed.
 // What does not fit is not sent: the terminal is then repainted next time.
-std::size_t Renderer::encode(Painter& painter, const Screen& back, char* buf, std::size_t cap, bool leaving) {
+std::size_t Renderer::encode(Painter& painter, const Screen& back, char* buf, std::size_t cap,
+                             bool leaving) {
     Out out(buf, cap);
     if (sync_) out.put(SYNC_BEGIN);
     const std::size_t empty = out.size();

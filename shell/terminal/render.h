@@ -11,7 +11,8 @@ namespace shell::term {
 
 class Renderer {
 public:
-    explicit Renderer(ColourMode mode = ColourMode::ANSI16, bool utf8 = true, bool erase_fills = true);
+    explicit Renderer(ColourMode mode = ColourMode::ANSI16, bool utf8 = true,
+                      bool erase_fills = true);
 
     // Encodes what must change for the terminal to show back, and updates
     // the picture of the terminal. Returns the bytes written to out (at most
@@ -35,7 +36,8 @@ public:
 
 private:
     std::size_t render(const Screen& back, char* out, std::size_t cap, bool leaving);
-    std::size_t encode(Painter& painter, const Screen& back, char* out, std::size_t cap, bool leaving);
+    std::size_t encode(Painter& painter, const Screen& back, char* out, std::size_t cap,
+                       bool leaving);
 
     // What the terminal shows, and a copy to weigh a full repaint against
     // the diff. Fixed-size: nothing is allocated per frame.

@@ -33,7 +33,8 @@ const char* ctype_name() {
 }
 
 constexpr char32_t NO_DESCRIPTORS[] =
-    U"Das Programm kann nicht starten: zu viele offene Dateien (keine Dateideskriptoren mehr frei).";
+    U"Das Programm kann nicht starten: zu viele offene Dateien (keine Dateideskriptoren mehr "
+    U"frei).";
 constexpr char32_t NO_SIGNALS[] =
     U"Das Programm kann nicht starten: die Signale lassen sich nicht einrichten.";
 constexpr char32_t NO_MODES[] =

@@ -102,9 +102,7 @@ bool open_wake_pipe() {
 
 void apply(const Disposition& d) {
     switch (d.reaction) {
-        case Reaction::EVENT:
-            install(d.sig, note, (d.event & SIGNAL_QUIT) ? 0 : SA_RESTART);
-            break;
+        case Reaction::EVENT: install(d.sig, note, (d.event & SIGNAL_QUIT) ? 0 : SA_RESTART); break;
         case Reaction::DIE: install(d.sig, fatal, SA_RESETHAND | SA_NODEFER); break;
         case Reaction::IGNORE: install(d.sig, SIG_IGN, 0); break;
     }
