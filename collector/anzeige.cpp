@@ -50,30 +50,38 @@ long double emitter_resistance() { return w_anze == 1 ? potiwert(irp) : ohms(ire
 
 }  // namespace
 
+Stage stage() {
+    Stage s;
+    s.Re = emitter_resistance();
+    // The current stays that of the half-supply point even when Ue is set
+    // by hand: Ue moves only the base voltage.
+    s.ic = (Ub / 2) / s.Re;
+    s.UBasis = Ube + Ue;
+    s.iBasis = s.ic / Ver;
+    // The whole current through the given resistor counts as Iq; the
+    // computed one carries the same.
+    const bool r1_given = w_anzr == 2;
+    s.divider = shell::base_divider(r1_given, ohms(r1_given ? ir1 : ir2), Ub, s.UBasis);
+    return s;
+}
+
 void Anzeige() {
     shell::show_series_label(reihe);
     show(GAIN);
     show(UB, Ub);
     emitter_voltage();
-    show(RE, emitter_resistance() / 1000);
 
-    // The current stays that of the half-supply point even when Ue is set
-    // by hand: Ue moves only the base voltage.
-    const long double ic = (Ub / 2) / emitter_resistance();
-    show(IC, ic * 1000);
+    const Stage s = stage();
+    const shell::Divider& d = s.divider;
+    show(RE, s.Re / 1000);
+    show(IC, s.ic * 1000);
     show(VER, Ver);
     show(UBE, Ube);
-    const long double UBasis = Ube + Ue;
-    show(UBASIS, UBasis);
-    const long double iBasis = ic / Ver;
-    show(IBASIS, iBasis * 1000 * 1000);
+    show(UBASIS, s.UBasis);
+    show(IBASIS, s.iBasis * 1000 * 1000);
 
-    // The whole current through the given resistor counts as Iq; the
-    // computed one carries the same.
-    const bool r1_given = w_anzr == 2;
-    const shell::Divider d = shell::base_divider(r1_given, ohms(r1_given ? ir1 : ir2), Ub, UBasis);
     Iq = d.Iq;
-    shell::show_divider(d, iBasis);
+    shell::show_divider(d, s.iBasis);
 
     // The transistor's input resistance counts the fixed resistor and the
     // trimmer together, whichever of them is selected.

@@ -1,5 +1,6 @@
 // solmir as the shell runs it.
 #include "collector/solmir.h"
+#include "shell/version.h"
 
 const shell::Program& shell::the_program() {
     static const Program program = {
@@ -7,13 +8,15 @@ const shell::Program& shell::the_program() {
         .title_column = 16,
         .intro = solmir::intro,
         .credit1 = "solmir - grobe Berechnung einer npn-Kollektorschaltung",
-        .credit2 = "Version vom 24.12.2026",
+        .credit2 = shell::VERSION_LINE,
         .defaults = solmir::defaults,
         .settings = solmir::settings,
         .drawing = solmir::drawing,
         .gelb = solmir::gelb,
         .Anzeige = solmir::Anzeige,
         .keys = solmir::keys,
+        .report = solmir::report,
+        .netlist = solmir::netlist,
     };
     return program;
 }

@@ -81,35 +81,43 @@ bool voltage_gain(long double Rc, long double Re, long double Rp) {
 
 }  // namespace
 
+Stage stage() {
+    Stage s;
+    s.Rc = ohms(irc);
+    s.Re = ohms(ire);
+    s.Rp = potiwert(irp);
+    s.ic = (Ub - Uc) / s.Rc;
+    s.Ue = (s.Re + s.Rp) * s.ic;
+    s.UBasis = Ube + s.Ue;
+    s.iBasis = s.ic / Ver;
+    const bool r1_given = w_anz == 2;
+    s.divider = shell::base_divider(r1_given, ohms(r1_given ? ir1 : ir2), Ub, s.UBasis);
+    return s;
+}
+
 void Anzeige() {
     shell::show_series_label(reihe);
     show(UB, Ub);
     collector_voltage();
 
-    const long double Rc = ohms(irc), Re = ohms(ire), Rp = potiwert(irp);
-    show(RC, Rc / 1000);
-    show(RE, Re / 1000);
-    show(RP, Rp / 1000);
+    const Stage s = stage();
+    show(RC, s.Rc / 1000);
+    show(RE, s.Re / 1000);
+    show(RP, s.Rp / 1000);
 
-    const long double ic = (Ub - Uc) / Rc;
-    show(IC, ic * 1000);
+    show(IC, s.ic * 1000);
     show(VER, Ver);
-    if (voltage_gain(Rc, Re, Rp)) show(GAIN_LIMIT);
+    if (voltage_gain(s.Rc, s.Re, s.Rp)) show(GAIN_LIMIT);
 
-    const long double Ue = (Re + Rp) * ic;
-    show(UE, Ue);
+    show(UE, s.Ue);
     show(UBE, Ube);
-    const long double UBasis = Ube + Ue;
-    show(UBASIS, UBasis);
-    const long double iBasis = ic / Ver;
-    show(IBASIS, iBasis * 1000 * 1000);
+    show(UBASIS, s.UBasis);
+    show(IBASIS, s.iBasis * 1000 * 1000);
 
-    const bool r1_given = w_anz == 2;
-    const shell::Divider d = shell::base_divider(r1_given, ohms(r1_given ? ir1 : ir2), Ub, UBasis);
-    Iq = d.Iq;
-    shell::show_divider(d, iBasis);
+    Iq = s.divider.Iq;
+    shell::show_divider(s.divider, s.iBasis);
 
-    const long double Imp_ein = shell::input_impedance(d, Re + Rp, Ver);
+    const long double Imp_ein = shell::input_impedance(s.divider, s.Re + s.Rp, Ver);
     show(IMP, Imp_ein / 1000);
     show(OUTPUT);
 }

@@ -1,5 +1,6 @@
 // vardek as the shell runs it.
 #include "emitter/vardek.h"
+#include "shell/version.h"
 
 const shell::Program& shell::the_program() {
     static const Program program = {
@@ -7,13 +8,15 @@ const shell::Program& shell::the_program() {
         .title_column = 16,
         .intro = vardek::intro,
         .credit1 = "vardek - grobe Berechnung einer npn-Emitterschaltung",
-        .credit2 = "Version vom 24.12.2026",
+        .credit2 = shell::VERSION_LINE,
         .defaults = vardek::defaults,
         .settings = vardek::settings,
         .drawing = vardek::drawing,
         .gelb = vardek::gelb,
         .Anzeige = vardek::Anzeige,
         .keys = vardek::keys,
+        .report = vardek::report,
+        .netlist = vardek::netlist,
     };
     return program;
 }

@@ -6,7 +6,8 @@
 
 namespace shell {
 
-// Runs the whole flow on the console; returns when the program is to end.
-void run(const Program& program);
+// Runs the whole flow on the console; returns when the program is to end,
+// with whether the values were saved.
+bool run(const Program& program);
 
 }  // namespace shell

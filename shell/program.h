@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "shell/console/field.h"
 #include "shell/console/piece.h"
 #include "shell/settings/settings.h"
 
@@ -15,6 +16,13 @@ struct KeyRow {
     const char* codes;
     std::uint8_t scan;
     void (*action)();
+};
+
+// One line of the report: a value field and the words the screen puts
+// beside it ("" where the field's text speaks for itself).
+struct ReportRow {
+    const char* label;
+    Rect rect;
 };
 
 struct Program {
@@ -29,6 +37,8 @@ struct Program {
     void (*gelb)();     // the hot-key letters
     void (*Anzeige)();  // every result and value field
     std::span<const KeyRow> keys;
+    std::span<const ReportRow> report;  // every value field, in screen order
+    void (*netlist)();                  // the design for ngspice, on standard output
 };
 
 // The program this executable runs; each program defines it.

@@ -30,10 +30,6 @@ constexpr ValueField IC         {{18, 6, 30, 6},   RED,      "%3.3Lf mA"};
 constexpr ValueField M          {{8, 20, 15, 20},  LIGHTRED, "%3.3Lf"};
 // clang-format on
 
-// Base-emitter voltage, and collector-emitter voltage when switched on.
-constexpr long double UBE = 0.6;
-constexpr long double UCE_SAT = 0.2;
-
 }  // namespace
 
 void Anzeige() {

@@ -1,5 +1,6 @@
 // tigrun as the shell runs it.
 #include "switching/tigrun.h"
+#include "shell/version.h"
 
 const shell::Program& shell::the_program() {
     static const Program program = {
@@ -7,13 +8,15 @@ const shell::Program& shell::the_program() {
         .title_column = 21,
         .intro = tigrun::intro,
         .credit1 = "tigrun - grobe Berechnung einer npn-Schaltstufe",
-        .credit2 = "Version vom 24.12.2026",
+        .credit2 = shell::VERSION_LINE,
         .defaults = tigrun::defaults,
         .settings = tigrun::settings,
         .drawing = tigrun::drawing,
         .gelb = tigrun::gelb,
         .Anzeige = tigrun::Anzeige,
         .keys = tigrun::keys,
+        .report = tigrun::report,
+        .netlist = tigrun::netlist,
     };
     return program;
 }

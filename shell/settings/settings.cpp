@@ -58,6 +58,9 @@ std::uint8_t read_into(const SettingsLayout& layout, const char* path, bool for_
     return 1;
 }
 
+// The file the user named, if any.
+const char* named_file = nullptr;
+
 // Beside the program where the user may write there or the file itself,
 // else the user's state directory, made when missing.
 bool save_pfad(const SettingsLayout& layout, char* path, std::size_t size) {
@@ -95,7 +98,14 @@ bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std
     return false;
 }
 
+void use_settings_file(const char* path) { named_file = path; }
+
+bool read_settings_from(const SettingsLayout& layout, const char* path) {
+    return read_into(layout, path, false) == 1;
+}
+
 std::uint8_t rem(const SettingsLayout& layout) {
+    if (named_file) return read_into(layout, named_file, true);
     char path[PATH_BUF];
     if (!rem_pfad(layout, path, sizeof path)) return 0;
     if (may_save_beside(path)) return read_into(layout, path, true);
@@ -106,15 +116,18 @@ std::uint8_t rem(const SettingsLayout& layout) {
     return read_into(layout, path, false);
 }
 
-void rems(const SettingsLayout& layout) {
+bool rems(const SettingsLayout& layout) {
     char path[PATH_BUF];
     std::uint8_t image[IMAGE_MAX];
     std::size_t n = encode_settings(layout, image, sizeof image);
-    if (n && save_pfad(layout, path, sizeof path) && write_settings_file(path, image, n)) return;
+    const char* target = named_file;
+    if (!target && save_pfad(layout, path, sizeof path)) target = path;
+    if (n && target && write_settings_file(target, image, n)) return true;
     clrscr();
-    cprintf("\r\n\r\n\r\n\r\n\r\n\r\n\r\n Datei \"%s.rem\" läßt sich nicht speichern!",
-            layout.name);
+    cprintf("\r\n\r\n\r\n\r\n\r\n\r\n\r\n Datei \"%s%s\" läßt sich nicht speichern!",
+            named_file ? named_file : layout.name, named_file ? "" : ".rem");
     delay(5000);
+    return false;
 }
 
 }  // namespace shell

@@ -82,7 +82,7 @@ void complain(const char32_t* text, bool utf8) {
 
 }  // namespace
 
-int run_on_terminal(const Program& program) {
+int run_on_terminal(const Program& program, bool named_file) {
     const bool utf8 = utf8_locale();
     // Checked before anything is drawn or read: no settings file is written.
     if (!isatty(IN) || !isatty(OUT)) {
@@ -97,10 +97,10 @@ int run_on_terminal(const Program& program) {
         return 1;
     }
     set_host(&host);
-    run(program);
+    const bool saved = run(program);
     host.finish();
     set_host(nullptr);
-    return 0;
+    return saved || !named_file ? 0 : 1;
 }
 
 }  // namespace shell::term

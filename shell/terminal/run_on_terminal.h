@@ -6,7 +6,8 @@
 
 namespace shell::term {
 
-// Returns the process exit status.
-int run_on_terminal(const Program& program);
+// Returns the process exit status: 1 where the start failed, or where a
+// settings file the user named could not be saved.
+int run_on_terminal(const Program& program, bool named_file);
 
 }  // namespace shell::term

@@ -232,7 +232,7 @@ TEST_F(SolmirFlow, ExitScreen) {
     const shell::Screen sc = run();
     const std::string lead(12, ' ');
     EXPECT_EQ(row_trimmed(sc, 9), lead + "solmir - grobe Berechnung einer npn-Kollektorschaltung");
-    EXPECT_EQ(row_trimmed(sc, 10), lead + "Version vom 24.12.2026");
+    EXPECT_EQ(row_trimmed(sc, 10), lead + "Version 1.0.0 vom 24.12.2026");
     EXPECT_EQ(host.pauses.size(), 0u);  // the save went through
 }
 

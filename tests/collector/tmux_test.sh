@@ -55,7 +55,7 @@ TM_CASE="series switch, ESC"
 tm_keys i
 tm_wait_text "Jetzt: E24"
 tm_keys Escape
-tm_wait_text "Version vom 24.12.2026"
+tm_wait_text "Version 1.0.0 vom 24.12.2026"
 tm_expect_exit 0
 
 TM_CASE="settings file"

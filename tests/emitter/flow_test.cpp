@@ -310,7 +310,7 @@ TEST_F(VardekFlow, ExitScreenAndTheFile) {
     host.keys(typed(" bb"));
     const shell::Screen s = run();
     EXPECT_EQ(row_trimmed(s, 9), "            vardek - grobe Berechnung einer npn-Emitterschaltung");
-    EXPECT_EQ(row_trimmed(s, 10), "            Version vom 24.12.2026");
+    EXPECT_EQ(row_trimmed(s, 10), "            Version 1.0.0 vom 24.12.2026");
 
     State want = defaults_state();
     want.Ub += 0.1;

@@ -44,7 +44,7 @@ TM_CASE="exit screen"
 tm_keys Escape
 tm_expect_exit 0
 tm_wait_row 9 "            vardek - grobe Berechnung einer npn-Emitterschaltung"
-tm_wait_row 10 "            Version vom 24.12.2026"
+tm_wait_row 10 "            Version 1.0.0 vom 24.12.2026"
 for y in 1 2 8 11 12 24; do tm_wait_row "$y" ""; done
 tm_check '[ "$(tm_cursor)" = "1 12 1" ]' "cursor $(tm_cursor), expected column 1 row 12, shown"
 

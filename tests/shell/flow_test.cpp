@@ -62,7 +62,9 @@ const shell::Program PROBE{
         clrscr();
         cprintf("%2.1Lf", value);
     },
-    KEYS};
+    KEYS,
+    {},
+    nullptr};
 
 class Flow : public ::testing::Test {
 protected:

@@ -188,7 +188,7 @@ TEST_F(TigrunWholeRun, SchematicScreenWithTheDefaults) {
 TEST_F(TigrunWholeRun, EscapeOnTheIntroScreen) {
     run_keys("\x1b");
     EXPECT_EQ(row_trimmed(exit_, 9), "            tigrun - grobe Berechnung einer npn-Schaltstufe");
-    EXPECT_EQ(row_trimmed(exit_, 10), "            Version vom 24.12.2026");
+    EXPECT_EQ(row_trimmed(exit_, 10), "            Version 1.0.0 vom 24.12.2026");
     EXPECT_EQ(dir.read_rem().size(), 158u);
 }
 

@@ -1,0 +1,17 @@
+// The programs' command line: NAME [FILE], NAME --report [FILE],
+// NAME --spice [FILE], NAME --help and NAME --version.
+#pragma once
+
+#include "shell/program.h"
+
+namespace shell {
+
+// Runs the program on the terminal; named_file says whether the user named
+// the settings file (a failed save then fails the program).
+using Interactive = int (*)(const Program& program, bool named_file);
+
+// Does what the arguments ask and returns the exit status: 0, 1 where a
+// named file cannot be read or saved, 2 for arguments it does not know.
+int command_line(const Program& program, int argc, char** argv, Interactive interactive);
+
+}  // namespace shell

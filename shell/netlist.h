@@ -1,0 +1,33 @@
+// What the programs' ngspice netlists share: the title, the parts, the
+// transistor and its model, the end. Values are in ohms, volts and amperes,
+// printed in full precision; every line goes to standard output.
+#pragma once
+#include <initializer_list>
+#include <span>
+
+#include "shell/program.h"
+
+namespace shell {
+
+// The title line ngspice shows, the supply VUB from ub to ground and a
+// comment naming how the file is run.
+void spice_begin(const Program& program, long double Ub);
+// One two-terminal part: NAME NODE NODE VALUE.
+void spice_part(const char* name, const char* from, const char* to, long double value);
+// A comment line: "* " and the text.
+void spice_comment(const char* text);
+// Q1 from c, b and e, with a model whose BF is Ver and whose IS makes the
+// base-emitter voltage Ube at the collector current ic at 27 °C; the
+// formula stands beside it.
+void spice_transistor(long double Ver, long double Ube, long double ic);
+// The operating point: ".control", "op" and a print of the vectors.
+void spice_operating_point(const char* vectors);
+// An echo line in the control block: the screen's labels and values of
+// these report rows, for comparison.
+void spice_screen(std::span<const ReportRow> rows, std::initializer_list<const char*> labels);
+// The gain out/in at 1 kHz, printed as "gain".
+void spice_gain(const char* out, const char* in);
+// The end of the control block and of the netlist.
+void spice_end();
+
+}  // namespace shell
