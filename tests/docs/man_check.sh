@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The manual pages format without a warning, have their sections, and name
-# the program's description file and settings file.
+# The manual pages format without a warning (groff, man, and mandoc's
+# lint with its style checks), have their sections, and name the program's
+# description file, settings file and options.
 #   man_check.sh MAN_DIR       (exit 77: skipped, no groff and not root)
 set -uo pipefail
 export LC_ALL=C.UTF-8
@@ -18,16 +19,23 @@ for prog in vardek solmir tigrun; do
   page=$dir/$prog.1
   warnings=$(groff -k -t -man -Tutf8 -ww -z "$page" 2>&1)
   [ -z "$warnings" ] || fail "$page: $warnings"
+  if command -v mandoc >/dev/null; then
+    warnings=$(mandoc -Tlint -W style "$page" 2>&1) || fail "mandoc -Tlint $page: failed"
+    [ -z "$warnings" ] || fail "mandoc -Tlint $page: $warnings"
+  else
+    fail "mandoc not installed"
+  fi
   # man itself, as the user runs it, where installed.
   if command -v man >/dev/null; then
     warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man -l $page: $warnings"
   fi
   text=$(groff -k -t -man -Tutf8 -P-cbou "$page" 2>/dev/null)
-  for section in BEZEICHNUNG ÜBERSICHT BESCHREIBUNG TASTEN DATEIEN EXIT-STATUS "SIEHE AUCH"; do
+  for section in BEZEICHNUNG ÜBERSICHT BESCHREIBUNG OPTIONEN TASTEN DATEIEN EXIT-STATUS "SIEHE AUCH"; do
     grep -q "^$section\$" <<<"$text" || fail "$page: no section $section"
   done
-  for name in "${prog^^}.TXT" "$prog.rem"; do
+  for name in "${prog^^}.TXT" "$prog.rem" "$prog [DATEI]" "--report [DATEI]" "--spice [DATEI]" \
+              "--help" "--version"; do
     grep -qF "$name" <<<"$text" || fail "$page: does not name $name"
   done
   # Nothing runs past the 80 columns of a terminal.
