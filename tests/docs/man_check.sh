@@ -36,7 +36,7 @@ for prog in vardek solmir tigrun; do
   done
   for name in "${prog^^}.TXT" "$prog.rem" "$prog [DATEI]" "--report [DATEI]" "--spice [DATEI]" \
               "--help" "--version"; do
-    grep -qF "$name" <<<"$text" || fail "$page: does not name $name"
+    grep -qF -- "$name" <<<"$text" || fail "$page: does not name $name"
   done
   # Nothing runs past the 80 columns of a terminal.
   while IFS= read -r line; do
