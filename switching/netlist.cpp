@@ -21,7 +21,7 @@ void netlist() {
     shell::spice_transistor(Ver, UBE, Ic);
 
     shell::spice_operating_point("v(b) v(c) @q1[ic] @q1[ib]");
-    shell::spice_screen(report, {"Ic", "I Basis", "Übersteuerungsfaktor (m) ==>"});
+    shell::spice_screen(report, {"Rv=", "Ic", "I Basis", "Übersteuerungsfaktor (m) ==>"});
     shell::spice_end();
 }
 
