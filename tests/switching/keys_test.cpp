@@ -44,10 +44,6 @@ const StepCase STEPS[] = {
     {"Alt+B lowers Ub", ext(scan::ALT_B), UB, 5.0, 5.0 - TENTH},
     {"Alt+B stops at 0.8", ext(scan::ALT_B), UB, 0.85, U_MIN},
     {"Alt+B at 0.8 stays", ext(scan::ALT_B), UB, U_MIN, U_MIN},
-    {"e raises Uein", {'e'}, UV, 2.0, 2.0 + TENTH},
-    {"e stops at 100", {'e'}, UV, 99.99, 100},
-    {"Alt+E lowers Uein", ext(scan::ALT_E), UV, 2.0, 2.0 - TENTH},
-    {"Alt+E stops at 0.9", ext(scan::ALT_E), UV, 0.95, UV_MIN},
     {"v raises the gain", {'v'}, VER, 400, 410},
     {"v stops at 100000", {'v'}, VER, 99995, 100000},
     {"Alt+V lowers the gain", ext(scan::ALT_V), VER, 400, 390},
@@ -71,6 +67,10 @@ const StepCase STEPS[] = {
     {"Down at 1 stays", ext(scan::DOWN), RC, 1, 1},
     {"Alt+Down from 5 stops at 1", ext(scan::ALT_DOWN), RC, 5, 1},
     {"Rc is not snapped to the step", ext(scan::ALT_UP), RC, 1001, 1011},
+    {"e raises Uein", {'e'}, UV, 2.0, 2.0 + TENTH},
+    {"e stops at 100", {'e'}, UV, 99.99, 100},
+    {"Alt+E lowers Uein", ext(scan::ALT_E), UV, 2.0, 2.0 - TENTH},
+    {"Alt+E stops at 0.9", ext(scan::ALT_E), UV, 0.95, UV_MIN},
 };
 
 class KeySteps : public Keys, public ::testing::WithParamInterface<StepCase> {};
