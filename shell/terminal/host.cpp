@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "shell/console/keys.h"
-#include "shell/terminal/alt_keys.h"
+#include "shell/terminal/ansi.h"
 #include "shell/terminal/modes.h"
 #include "shell/terminal/out.h"
 #include "shell/terminal/signals.h"
@@ -21,14 +21,13 @@ namespace {
 
 constexpr int OUTPUT_GRACE_MS = 500;
 
-constexpr char TOO_SMALL_BEGIN[] =
-    "\x1b[?2026h\x1b[0m\x1b[2J\x1b[H\x1b[?25lDas Fenster ist zu klein: ";
-constexpr char TOO_SMALL_END[] = " Zeichen.\r\nBitte mindestens 80 x 25 Zeichen.\x1b[?2026l";
-// Asked with the first frame: does the terminal know synchronized output
-// (DECRQM 2026)? The device attributes asked behind it are answered by
-// every terminal, after the first answer where there is one: when they come
-// alone, the terminal knows nothing of the mode.
-constexpr char ASK_SYNC[] = "\x1b[?2026$p\x1b[c";
+constexpr auto TOO_SMALL_BEGIN = join(SYNC_BEGIN, ATTRIBUTES_RESET, ERASE_SCREEN, CURSOR_HOME,
+                                      CURSOR_HIDE, "Das Fenster ist zu klein: ");
+constexpr auto TOO_SMALL_END = join(" Zeichen.\r\nBitte mindestens 80 x 25 Zeichen.", SYNC_END);
+// Asked with the first frame: does the terminal know synchronized output?
+// The device attributes asked behind it are answered by every terminal,
+// after the first answer where there is one: when they come alone, the
+// terminal knows nothing of the mode.
 constexpr int SYNC_MODE = 2026;
 
 std::uint64_t now_ms() {
@@ -151,13 +150,13 @@ void TerminalHost::check_size() {
 
 // The notice names the size the window has and the one it needs.
 void TerminalHost::show_too_small(int cols, int rows) {
-    char text[sizeof TOO_SMALL_BEGIN + sizeof TOO_SMALL_END + 16];
+    char text[TOO_SMALL_BEGIN.size() + TOO_SMALL_END.size() + 16];
     Out out(text, sizeof text);
-    out.put(TOO_SMALL_BEGIN);
+    out.put(TOO_SMALL_BEGIN.c_str());
     out.num(static_cast<unsigned>(cols));
     out.put(" x ");
     out.num(static_cast<unsigned>(rows));
-    out.put(TOO_SMALL_END);
+    out.put(TOO_SMALL_END.c_str());
     send(text, out.size());
 }
 
@@ -166,7 +165,7 @@ void TerminalHost::show_too_small(int cols, int rows) {
 void TerminalHost::alt_sends_esc(bool on) {
     if (on == alt_on_) return;
     if (on) {
-        send(ALT_SENDS_ESC_ON, sizeof ALT_SENDS_ESC_ON - 1);
+        send(ALT_SENDS_ESC_ON.c_str(), ALT_SENDS_ESC_ON.size());
     } else {
         send(ALT_SENDS_ESC_RESTORE, sizeof ALT_SENDS_ESC_RESTORE - 1);
     }
@@ -177,8 +176,8 @@ void TerminalHost::flush() {
     if (small_ || gone_) return;
     std::size_t n = 0;
     if (!asked_) {
-        n = sizeof ASK_SYNC - 1;
-        std::memcpy(frame_, ASK_SYNC, n);
+        n = ASK_SYNC_AND_DEVICE.size();
+        std::memcpy(frame_, ASK_SYNC_AND_DEVICE.c_str(), n);
         asked_ = true;
     }
     n += renderer_.frame(screen(), frame_ + n, sizeof frame_ - n);
