@@ -167,9 +167,9 @@ const KeyCase CASES[] = {
      }},
 };
 
-class Keys : public SolmirTest, public ::testing::WithParamInterface<KeyCase> {};
+class KeySteps : public StateTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(Keys, ChangeTheStateAsTheTableSays) {
+TEST_P(KeySteps, ChangeTheStateAsTheTableSays) {
     State before = start();
     GetParam().before(before);
     put(before);
@@ -179,13 +179,13 @@ TEST_P(Keys, ChangeTheStateAsTheTableSays) {
     EXPECT_EQ(take(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Solmir, Keys, ::testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(CASES),
                          testing_support::CaseName());
 
-class SolmirKeys : public SolmirTest {};
+class Keys : public StateTest {};
 
 // Stepping to a limit over many presses lands on the limit itself.
-TEST_F(SolmirKeys, UeRisesToExactlyTheMarginAndStops) {
+TEST_F(Keys, UeRisesToExactlyTheMarginAndStops) {
     put(start());
     for (int k = 0; k < 40; ++k) press(key('j'));
     const long double limit = (s::Ub - s::Ube) - 0.5;
@@ -196,7 +196,7 @@ TEST_F(SolmirKeys, UeRisesToExactlyTheMarginAndStops) {
     EXPECT_EQ(s::Ue, 0.5);
 }
 
-TEST_F(SolmirKeys, ResistorKeysRunTheWholeTableInBothSeries) {
+TEST_F(Keys, ResistorKeysRunTheWholeTableInBothSeries) {
     put(start());
     for (int k = 0; k < 100; ++k) press(key('1'));
     EXPECT_EQ(s::ir1, 85);
@@ -208,7 +208,7 @@ TEST_F(SolmirKeys, ResistorKeysRunTheWholeTableInBothSeries) {
 
 // The table holds these keys and no others; a capital runs the row of its
 // small letter, and Alt+H, Alt+I and Alt+W that of h, i and w.
-TEST_F(SolmirKeys, AnswersExactlyItsKeys) {
+TEST_F(Keys, AnswersExactlyItsKeys) {
     EXPECT_TRUE(testing_support::table_answers(
         shell::the_program(), "buvjhep12iw",
         {scan::ALT_B, scan::ALT_U, scan::ALT_V, scan::ALT_J, scan::ALT_H, scan::ALT_E, scan::ALT_P,
