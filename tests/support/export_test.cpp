@@ -101,8 +101,19 @@ TEST_P(Exported, NetlistRunsInNgspice) {
            << what << ": ngspice " << spice << ", screen " << static_cast<double>(screen);
 }
 
-TEST_P(Exported, HugeGainMeetsTheScreen) {
-    if (!GetParam().holds) GTEST_SKIP() << "the rough model itself does not hold here";
+// The designs whose rough model holds (none of tigrun's: its switch is
+// what ngspice is there to question).
+class Held : public Exported {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Held);
+
+std::vector<Design> held_designs() {
+    std::vector<Design> held;
+    for (const Design& d : program_designs())
+        if (d.holds) held.push_back(d);
+    return held;
+}
+
+TEST_P(Held, HugeGainMeetsTheScreen) {
     const Output n = run_command({program_exe(), "--spice", file.string()});
     ASSERT_EQ(n.status, 0) << n.err;
     const std::string netlist = std::regex_replace(n.out, std::regex("BF=[^ )]+"), "BF=1e12");
@@ -114,6 +125,7 @@ TEST_P(Exported, HugeGainMeetsTheScreen) {
     EXPECT_TRUE(near("Ue", spice.values.at("v(e)"), quiescent.Ue));
 }
 
+INSTANTIATE_TEST_SUITE_P(Designs, Held, ::testing::ValuesIn(held_designs()), design_name);
 INSTANTIATE_TEST_SUITE_P(Designs, Exported,
                          ::testing::ValuesIn(program_designs().begin(), program_designs().end()),
                          design_name);
