@@ -15,6 +15,8 @@ namespace {
 constexpr long double BOLTZMANN = 1.38064852e-23L;  // J/K
 constexpr long double CHARGE = 1.6021766208e-19L;   // C
 constexpr long double KELVIN_27 = 300.15L;
+// The amplifiers' coupling capacitor at the input.
+constexpr long double COUPLING = 10e-6L;
 // The model's saturation current where the design gives no positive
 // collector current to set it from.
 constexpr long double IS_FALLBACK = 1e-14L;
@@ -56,6 +58,18 @@ void spice_part(const char* name, const char* from, const char* to, long double 
 }
 
 void spice_comment(const char* text) { std::printf("* %s\n", text); }
+
+void spice_divider(const Divider& d) {
+    spice_comment(d.r1_given ? "R1 aus der Reihe, R2 berechnet" : "R2 aus der Reihe, R1 berechnet");
+    spice_part("R1", "ub", "b", d.r1_given ? d.given : d.computed);
+    spice_part("R2", "b", "0", d.r1_given ? d.computed : d.given);
+}
+
+void spice_input() {
+    spice_comment("NFein: Quelle ueber den Koppelkondensator an die Basis");
+    std::printf("VIN in 0 DC 0 AC 1\n");
+    spice_part("CIN", "in", "b", COUPLING);
+}
 
 void spice_transistor(long double Ver, long double Ube, long double ic) {
     const long double VT = BOLTZMANN * KELVIN_27 / CHARGE;

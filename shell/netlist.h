@@ -6,6 +6,7 @@
 #include <span>
 
 #include "shell/program.h"
+#include "shell/resistors/divider.h"
 
 namespace shell {
 
@@ -14,6 +15,12 @@ namespace shell {
 void spice_begin(const Program& program, long double Ub);
 // One two-terminal part: NAME NODE NODE VALUE.
 void spice_part(const char* name, const char* from, const char* to, long double value);
+// The base divider of the amplifiers, R1 from ub to b and R2 from b to
+// ground, the given one from the series and the computed one.
+void spice_divider(const Divider& divider);
+// The amplifiers' input: a source through a coupling capacitor at the base,
+// large enough to pass 1 kHz into the divider unchanged.
+void spice_input();
 // A comment line: "* " and the text.
 void spice_comment(const char* text);
 // Q1 from c, b and e, with a model whose BF is Ver and whose IS makes the
