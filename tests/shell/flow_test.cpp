@@ -38,6 +38,7 @@ const shell::KeyRow KEYS[] = {
 
 const shell::Program PROBE{
     "Probe-Berechnung (grob)", 16, INTRO, "probe - eine Probe", "Version vom 24.12.2026",
+    [] { value = 0, flag = 0; },
     [] {
         ++calls.defaults;
         value = 10;
