@@ -333,6 +333,23 @@ TEST_F(Flow, RestartKeepsUeIqAndScratchValues) {
     EXPECT_EQ(stored, 3.3);
 }
 
+// A run in a process that ran another before starts as a fresh process
+// would: what the last run left in Ue, Iq and the scratch values is gone.
+TEST_F(Flow, EveryRunStartsFromAFreshState) {
+    s::Ue = 3.3;
+    s::Iq = 1.5;
+    s::h_ir1 = 4.4, s::h_ir2 = 5.5, s::h_ire = 6.6;
+    host.type("\x1b");
+    run();
+    EXPECT_EQ(s::Iq, 0);
+    EXPECT_EQ(s::h_ir1 + s::h_ir2 + s::h_ire, 0);
+    const testing_support::Bytes file = dir.read_rem();
+    ASSERT_EQ(file.size(), 192u);
+    long double stored = -1;
+    std::memcpy(&stored, file.data() + 10, 10);
+    EXPECT_EQ(stored, 0) << "Ue as the last run left it";
+}
+
 // A file changed on disk while the intro screen waits is taken over by the
 // next start sequence.
 TEST_F(Flow, RestartReadsTheFileAgain) {
