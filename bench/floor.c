@@ -13,7 +13,7 @@
 enum { FRAMES_MAX = 256 * 1024 };
 static char frames[FRAMES_MAX];
 
-static void send_all(const char *p, uint32_t n) {
+static void send_all(const char* p, uint32_t n) {
     while (n > 0) {
         ssize_t w = write(1, p, n);
         if (w <= 0) return;
@@ -23,16 +23,16 @@ static void send_all(const char *p, uint32_t n) {
 }
 
 /* The frame at *at, and *at moved past it; 0 at the end. */
-static const char *next_frame(size_t *at, size_t size, uint32_t *n) {
+static const char* next_frame(size_t* at, size_t size, uint32_t* n) {
     if (*at + 4 > size) return 0;
     memcpy(n, frames + *at, 4);
     if (*n > size - *at - 4) return 0;
-    const char *p = frames + *at + 4;
+    const char* p = frames + *at + 4;
     *at += 4 + *n;
     return p;
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc != 2) return 2;
     int fd = open(argv[1], O_RDONLY);
     if (fd < 0) return 2;
@@ -48,7 +48,7 @@ int main(int argc, char **argv) {
 
     size_t at = 0;
     uint32_t n;
-    const char *frame = next_frame(&at, (size_t)size, &n);
+    const char* frame = next_frame(&at, (size_t)size, &n);
     char keys[64];
     while (frame) {
         send_all(frame, n);

@@ -35,8 +35,9 @@ public:
         const std::string diff = vt_.differences(want);
         if (!diff.empty()) run_.problems.push_back(what + ": " + diff);
         if (counted_ && b.written != b.bytes.size())
-            run_.problems.push_back(what + ": the counted writes carried " + std::to_string(b.written) +
-                                    " bytes, the terminal got " + std::to_string(b.bytes.size()));
+            run_.problems.push_back(what + ": the counted writes carried " +
+                                    std::to_string(b.written) + " bytes, the terminal got " +
+                                    std::to_string(b.bytes.size()));
     }
     const Emulator& vt() const { return vt_; }
 
@@ -52,15 +53,17 @@ class Yardstick {
 public:
     explicit Yardstick(ScriptRun& run) : run_(run) {}
 
-    void bound(Frame& f, const shell::Screen* front, const shell::Screen& back, const std::string& what) {
+    void bound(Frame& f, const shell::Screen* front, const shell::Screen& back,
+               const std::string& what) {
         std::string stream;
         f.cheapest = cheapest(front, back, pen_, &stream);
         f.bound = f.cheapest.total();
         vt_.feed(stream);
         vt_.take();
         if (stream.size() != f.bound)
-            run_.problems.push_back(what + ": the cheapest stream has " + std::to_string(stream.size()) +
-                                    " bytes, its cost says " + std::to_string(f.bound));
+            run_.problems.push_back(what + ": the cheapest stream has " +
+                                    std::to_string(stream.size()) + " bytes, its cost says " +
+                                    std::to_string(f.bound));
         const std::string diff = vt_.differences(back);
         if (!diff.empty()) run_.problems.push_back(what + ": the cheapest stream gives " + diff);
     }
@@ -78,13 +81,14 @@ Sandbox::Sandbox(const std::string& program)
 
 const char* answer_bytes(Answer a) {
     switch (a) {
-    case Answer::HAS_SYNC: return "\x1b[?2026;2$y\x1b[?62;22c";
-    case Answer::ATTRIBUTES_ONLY: return "\x1b[?62;22c";
-    default: return "";
+        case Answer::HAS_SYNC: return "\x1b[?2026;2$y\x1b[?62;22c";
+        case Answer::ATTRIBUTES_ONLY: return "\x1b[?62;22c";
+        default: return "";
     }
 }
 
-ScriptRun play(const Script& script, const std::string& program, const std::string& counter, Answer answer) {
+ScriptRun play(const Script& script, const std::string& program, const std::string& counter,
+               Answer answer) {
     ScriptRun run;
     run.name = script.name;
     const std::vector<shell::Screen> shots = snapshots(script.steps);
@@ -137,8 +141,8 @@ long read_kib(const std::string& file) {
     return kib;
 }
 
-long peak_kib(const std::string& launcher, const std::vector<std::string>& argv, const std::string& dir,
-              const std::vector<Step>& steps) {
+long peak_kib(const std::string& launcher, const std::vector<std::string>& argv,
+              const std::string& dir, const std::vector<Step>& steps) {
     const std::string report = dir + "/peak";
     unlink(report.c_str());
     std::vector<std::string> command = {launcher, report};
@@ -225,7 +229,8 @@ void settle(const std::string& file) {
 double at_most(std::size_t k, std::size_t n) {
     double sum = 0;
     for (std::size_t i = 0; i <= k; ++i)
-        sum += std::exp(std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) - n * std::log(2.0));
+        sum += std::exp(std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) -
+                        n * std::log(2.0));
     return sum;
 }
 
@@ -250,7 +255,8 @@ Spread spread(std::vector<double> v) {
     return s;
 }
 
-std::vector<Peak> peaks(const std::string& launcher, const std::vector<std::vector<std::string>>& commands,
+std::vector<Peak> peaks(const std::string& launcher,
+                        const std::vector<std::vector<std::string>>& commands,
                         const std::string& dir, const std::vector<Step>& steps, int starts,
                         const std::string& fresh) {
     std::vector<std::vector<double>> kib(commands.size());
@@ -263,7 +269,8 @@ std::vector<Peak> peaks(const std::string& launcher, const std::vector<std::vect
     std::vector<Peak> out;
     for (const std::vector<double>& v : kib) {
         const Spread s = spread(v);
-        out.push_back({s.n, static_cast<long>(s.median), static_cast<long>(s.least), static_cast<long>(s.most)});
+        out.push_back({s.n, static_cast<long>(s.median), static_cast<long>(s.least),
+                       static_cast<long>(s.most)});
     }
     return out;
 }

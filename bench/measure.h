@@ -43,8 +43,8 @@ struct ScriptRun {
     std::vector<std::string> bursts;  // everything sent: first, Space, each key, ESC
     Frame first, space, exit;
     std::vector<Frame> keys;
-    std::vector<std::string> problems;  // screens the bytes did not produce, lost writes
-    std::string unknown;                // sequences the terminal model does not know
+    std::vector<std::string> problems;          // screens the bytes did not produce, lost writes
+    std::string unknown;                        // sequences the terminal model does not know
     std::map<std::string, std::size_t> others;  // the sequences counted as other
 };
 
@@ -84,7 +84,8 @@ Timing time_program(const std::string& program, int runs);
 // The peak memory of each command run starts times through the launcher
 // (bench_launch), the commands taking turns; the Space and steps are typed
 // to every one but /bin/true. fresh: a file removed before each start.
-std::vector<Peak> peaks(const std::string& launcher, const std::vector<std::vector<std::string>>& commands,
+std::vector<Peak> peaks(const std::string& launcher,
+                        const std::vector<std::vector<std::string>>& commands,
                         const std::string& dir, const std::vector<Step>& steps, int starts,
                         const std::string& fresh);
 // Empty when valgrind cannot be run.

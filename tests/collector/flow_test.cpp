@@ -60,9 +60,8 @@ struct HotKey {
     char32_t letter;
 };
 const HotKey HOT_KEYS[] = {
-    {7, 3, U'1'},   {7, 16, U'2'},  {40, 2, U'b'},  {35, 9, U'h'},
-    {35, 10, U'j'}, {38, 21, U'e'}, {43, 22, U'p'}, {53, 15, U'U'},
-    {63, 12, U'V'}, {10, 25, U'W'}, {38, 25, U'i'},
+    {7, 3, U'1'},   {7, 16, U'2'},  {40, 2, U'b'},  {35, 9, U'h'},  {35, 10, U'j'}, {38, 21, U'e'},
+    {43, 22, U'p'}, {53, 15, U'U'}, {63, 12, U'V'}, {10, 25, U'W'}, {38, 25, U'i'},
 };
 
 int yellow_cells(const shell::Screen& sc) {
@@ -126,11 +125,11 @@ struct Span {
     int y, x, len, fg;
 };
 const Span INTRO_COLOURS[] = {
-    {5, 2, 8, shell::LIGHTGREEN},   // ACHTUNG:
-    {12, 6, 4, shell::YELLOW},      // gelb
-    {14, 39, 7, shell::YELLOW},     // Zeichen
-    {23, 16, 5, shell::RED},        // (ESC)
-    {24, 2, 19, shell::RED},        // (Leertaste / Space)
+    {5, 2, 8, shell::LIGHTGREEN},  // ACHTUNG:
+    {12, 6, 4, shell::YELLOW},     // gelb
+    {14, 39, 7, shell::YELLOW},    // Zeichen
+    {23, 16, 5, shell::RED},       // (ESC)
+    {24, 2, 19, shell::RED},       // (Leertaste / Space)
 };
 
 int intro_colour(int x, int y) {
@@ -171,8 +170,8 @@ TEST_F(Drawing, DrawingRowByRow) {
     for (int y = 2; y <= 25; ++y)
         for (int x = 1; x <= 80; ++x) {
             const bool esc = y == 23 && x >= 61 && x <= 63;
-            EXPECT_TRUE(colours_are(sc, x, y, 1, esc ? shell::YELLOW : shell::BLACK,
-                                    shell::LIGHTGRAY))
+            EXPECT_TRUE(
+                colours_are(sc, x, y, 1, esc ? shell::YELLOW : shell::BLACK, shell::LIGHTGRAY))
                 << x << "," << y;
         }
 }

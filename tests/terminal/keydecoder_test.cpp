@@ -25,7 +25,8 @@ struct Ev {
     friend std::ostream& operator<<(std::ostream& os, const Ev& e) {
         if (e.type == KeyEvent::QUIT) return os << "QUIT";
         if (e.type == KeyEvent::SUSPEND) return os << "SUSPEND";
-        if (e.type == KeyEvent::MODE_REPORT) return os << "MODE(" << e.mode << "," << e.setting << ")";
+        if (e.type == KeyEvent::MODE_REPORT)
+            return os << "MODE(" << e.mode << "," << e.setting << ")";
         if (e.type == KeyEvent::DEVICE_REPORT) return os << "DEVICE";
         return os << "(" << e.code << "," << e.scan << ")";
     }
@@ -59,8 +60,10 @@ public:
         Events out;
         KeyEvent e;
         while (d.next(e, at)) {
-            if (e.type == KeyEvent::KEY) out.push_back(Ev{e.type, e.key.code, e.key.scan});
-            else out.push_back(Ev{e.type, 0, 0, e.mode, e.setting});
+            if (e.type == KeyEvent::KEY)
+                out.push_back(Ev{e.type, e.key.code, e.key.scan});
+            else
+                out.push_back(Ev{e.type, 0, 0, e.mode, e.setting});
         }
         return out;
     }
@@ -94,6 +97,7 @@ std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name;
 
 const std::vector<Case>& cases() {
     using namespace shell::scan;
+    // clang-format off
     static const std::vector<Case> table = {
         // plain bytes
         {"letter", "e", {K('e')}},
@@ -291,6 +295,7 @@ const std::vector<Case>& cases() {
         {"truncated_utf8", "\xe2\x82", {NON_ASCII, NON_ASCII}, true},
         {"latin1_umlaut_alone", "\xe4", {NON_ASCII}, true},
     };
+    // clang-format on
     return table;
 }
 
@@ -348,8 +353,11 @@ TEST(KeyDecoder, AltLettersFollowTheQwertyRows) {
 }
 
 TEST(KeyDecoder, AltDigitsRunFrom120ToAlt0At129) {
-    for (char d = '1'; d <= '9'; ++d) EXPECT_EQ(decode(std::string("\x1b") + d), Events{X(120 + (d - '1'))}) << d;
-    EXPECT_EQ(decode("\x1b" "0"), Events{X(129)});
+    for (char d = '1'; d <= '9'; ++d)
+        EXPECT_EQ(decode(std::string("\x1b") + d), Events{X(120 + (d - '1'))}) << d;
+    EXPECT_EQ(decode("\x1b"
+                     "0"),
+              Events{X(129)});
 }
 
 TEST(KeyDecoder, EveryPlainPrintableIsItsOwnCode) {
@@ -360,6 +368,7 @@ TEST(KeyDecoder, EveryPlainPrintableIsItsOwnCode) {
 // cutting the sequence anywhere by the timeout must not turn its head
 // into typed letters or digits either.
 TEST(KeyDecoder, SequencesNeverLeakCharacters) {
+    // clang-format off
     const char* sequences[] = {
         "\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS", "\x1b[11~", "\x1b[15~", "\x1b[17~", "\x1b[21~",
         "\x1b[23~", "\x1b[24~", "\x1b[H", "\x1b[F", "\x1b[1~", "\x1b[4~", "\x1b[5~", "\x1b[6~",
@@ -367,6 +376,7 @@ TEST(KeyDecoder, SequencesNeverLeakCharacters) {
         "\x1b[<0;12;7M", "\x1b[<64;3;3m", "\x1b[M !!", "\x1b[?62;c", "\x1b[[B", "\x1bO5A",
         "\x1b[12;40R", "\x1b[999;999;999z",
     };
+    // clang-format on
     for (const char* s : sequences) {
         std::string seq = s;
         Events all = decode(seq);
@@ -391,8 +401,12 @@ TEST(KeyDecoder, BurstOfAllCasesComesOutInOrder) {
 }
 
 TEST(KeyDecoder, BurstOfTypedKeys) {
-    std::string typed = "e\x1b" "e\x1b[A\x1b[1;5Bx\x03\x1bOP\x7f\x1a" "1";
-    EXPECT_EQ(decode_now(typed), (Events{K('e'), X(18), X(72), X(145), K('x'), QUIT, X(59), K(8), SUSPEND, K('1')}));
+    std::string typed =
+        "e\x1b"
+        "e\x1b[A\x1b[1;5Bx\x03\x1bOP\x7f\x1a"
+        "1";
+    EXPECT_EQ(decode_now(typed),
+              (Events{K('e'), X(18), X(72), X(145), K('x'), QUIT, X(59), K(8), SUSPEND, K('1')}));
 }
 
 TEST(KeyDecoder, OneEventPerNext) {
