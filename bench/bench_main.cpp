@@ -61,10 +61,15 @@ KeyStats stats(const std::vector<Frame>& keys) {
 
 const char* mark(bool ok) { return ok ? "met" : "MISSED"; }
 
+// A figure a limit is set from, for bench/results: invisible in the Markdown.
+void figure(const char* name, double value) {
+    std::printf("<!-- figure %s %.4f -->\n", name, value);
+}
+
 void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string& name, int depth) {
     std::printf(
         "| script | keys | bytes/key mean | median | max | writes/key max | keys without a write | "
-        "mean of keys with a write | cheapest/key | bytes / cheapest |\n");
+        "mean of keys with a write | yardstick/key | bytes / yardstick |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const bench::ScriptRun& r : runs) {
         const KeyStats s = stats(r.keys);
@@ -73,7 +78,7 @@ void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string&
                     s.mean_written, s.bound, s.bound > 0 ? s.mean / s.bound : 0.0);
     }
     std::printf(
-        "\nWhere the bytes of a key go (mean per key; the cheapest encoding in brackets):\n\n");
+        "\nWhere the bytes of a key go (mean per key; the 16-colour yardstick in brackets):\n\n");
     std::printf("| script | glyphs | colours | motion | erase | cursor | other |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
     for (const bench::ScriptRun& r : runs) {
@@ -88,7 +93,7 @@ void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string&
     const bench::ScriptRun& r = runs.front();
     std::printf("\nWhole screens (script %s):\n\n", r.name.c_str());
     std::printf(
-        "| frame | bytes | writes | cheapest | glyphs | colours | motion | erase | cursor | other "
+        "| frame | bytes | writes | yardstick | glyphs | colours | motion | erase | cursor | other "
         "|\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     const std::pair<const char*, const Frame*> frames[] = {
@@ -128,28 +133,35 @@ void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string&
     // colour change is a longer sequence; 24-bit colour is measured alone.
     for (const bench::ScriptRun& run : runs) {
         const KeyStats s = stats(run.keys);
-        if (depth == 16 && name == "vardek" && run.name == "b60")
+        if (depth == 16 && name == "vardek" && run.name == "b60") {
             std::printf("- limit bytes/key <= %g on b60: %.1f, %s\n", limits::B60_BYTES_PER_KEY,
                         s.mean, mark(s.mean <= limits::B60_BYTES_PER_KEY));
-        if (depth == 16)
+            figure("B60_BYTES_PER_KEY", s.mean);
+        }
+        if (depth == 16) {
             std::printf("- limit bytes/key <= %g on %s: %.1f, %s\n", limits::BYTES_PER_KEY,
                         run.name.c_str(), s.mean, mark(s.mean <= limits::BYTES_PER_KEY));
-        if (depth == 256)
+            figure("BYTES_PER_KEY", s.mean);
+        }
+        if (depth == 256) {
             std::printf("- limit bytes/key <= %g at 256 colours on %s: %.1f, %s\n",
                         limits::BYTES_PER_KEY_256, run.name.c_str(), s.mean,
                         mark(s.mean <= limits::BYTES_PER_KEY_256));
+            figure("BYTES_PER_KEY_256", s.mean);
+        }
         std::printf("- limit one write per key on %s: at most %d, %s\n", run.name.c_str(),
                     s.writes_max, mark(s.writes_max <= limits::WRITES_PER_KEY));
     }
     std::printf("- limit first frame <= %zu bytes: %zu, %s\n", limits::FIRST_FRAME_BYTES,
                 r.first.bytes, mark(r.first.bytes <= limits::FIRST_FRAME_BYTES));
+    if (depth == 16) figure("FIRST_FRAME_BYTES", static_cast<double>(r.first.bytes));
 }
 
 void print_keys(const std::vector<bench::ScriptRun>& runs,
                 const std::vector<bench::Script>& scripts) {
     for (std::size_t r = 0; r < runs.size(); ++r) {
         std::printf(
-            "\nKeys of %s:\n\n| # | key | bytes | writes | cheapest | glyphs | colours | motion | "
+            "\nKeys of %s:\n\n| # | key | bytes | writes | yardstick | glyphs | colours | motion | "
             "erase | other |\n",
             runs[r].name.c_str());
         std::printf("|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
@@ -169,26 +181,30 @@ void print_timing(const bench::Timing& t) {
     for (std::size_t k = 0; k < t.first_frame_ms.size() && k < t.true_ms.size(); ++k)
         diff.push_back(t.first_frame_ms[k] - t.true_ms[k]);
     const bench::Spread first = bench::spread(t.first_frame_ms), truth = bench::spread(t.true_ms),
-                        d = bench::spread(diff), esc = bench::spread(t.esc_ms);
+                        d = bench::spread(diff), esc = bench::spread(t.esc_ms),
+                        floor = bench::spread(t.floor_esc_ms);
     std::printf(
         "\n| pairs | spawn to first frame (median, least) | /bin/true spawned alike (median, "
         "least) | difference (median of pairs, 95 %% interval) | ESC to end (median, 95 %% "
-        "interval, most) |\n");
-    std::printf("|---:|---:|---:|---:|---:|\n");
+        "interval, most) | the floor's ESC to end (median, 95 %% interval) |\n");
+    std::printf("|---:|---:|---:|---:|---:|---:|\n");
     std::printf(
         "| %zu | %.2f ms, %.2f ms | %.2f ms, %.2f ms | %+.2f ms (%+.2f ... %+.2f) | %.2f ms (%.2f "
-        "... %.2f), %.2f ms |\n\n",
+        "... %.2f), %.2f ms | %.2f ms (%.2f ... %.2f) |\n\n",
         d.n, first.median, first.least, truth.median, truth.least, d.median, d.lo, d.hi, esc.median,
-        esc.lo, esc.hi, esc.most);
+        esc.lo, esc.hi, esc.most, floor.median, floor.lo, floor.hi);
     std::printf(
         "- limit first frame within %g ms of /bin/true: %+.2f ms (95 %% interval %+.2f ... %+.2f), "
         "%s\n",
         limits::FIRST_FRAME_OVER_TRUE_MS, d.median, d.lo, d.hi,
         mark(d.hi <= limits::FIRST_FRAME_OVER_TRUE_MS));
-    std::printf(
-        "- limit ESC to end <= %g ms: %.2f ms (95 %% interval %.2f ... %.2f, most %.2f), %s\n",
-        limits::ESC_TO_END_MS, esc.median, esc.lo, esc.hi, esc.most,
-        mark(esc.most <= limits::ESC_TO_END_MS));
+    // Against the floor timed beside it, on the same CPU: what the machine
+    // and its disk add falls on both.
+    const double ratio = floor.median > 0 ? esc.median / floor.median : 0;
+    std::printf("- limit ESC to end <= %g x the floor's: %.3f x (%.2f ms against %.2f ms), %s\n",
+                limits::ESC_TO_END_OVER_FLOOR, ratio, esc.median, floor.median,
+                mark(floor.median > 0 && ratio <= limits::ESC_TO_END_OVER_FLOOR));
+    figure("ESC_TO_END_OVER_FLOOR", ratio);
 }
 
 std::size_t sum_bytes(const std::vector<Frame>& keys) {
@@ -293,14 +309,18 @@ void print_floor(const Floor& f, const std::string& script, const std::string& p
                 f.rss.starts, mib(f.rss).c_str(), mib(f.floor_rss).c_str(),
                 mib(f.true_rss).c_str());
     std::printf("| executable | %ld bytes | %ld bytes | |\n", file_size(program), file_size(floor));
-    const double peak = f.rss.median / 1024.0;
-    std::printf("\n- limit peak RSS <= %g MiB: %.2f MiB, %s\n", limits::PEAK_RSS_MIB, peak,
-                mark(peak <= limits::PEAK_RSS_MIB));
-    std::printf("- limit peak RSS near the floor <= %g MiB: %.2f MiB, %s\n",
-                limits::PEAK_RSS_NEAR_FLOOR_MIB, peak,
-                mark(peak <= limits::PEAK_RSS_NEAR_FLOOR_MIB));
+    // Against the floor started in turns with it: what the machine maps
+    // into every process falls on both.
+    const double ratio =
+        f.floor_rss.median > 0 ? static_cast<double>(f.rss.median) / f.floor_rss.median : 0;
+    std::printf("\n- limit peak RSS <= %g x the floor's: %.3f x (%.2f MiB against %.2f MiB), %s\n",
+                limits::PEAK_RSS_OVER_FLOOR, ratio, f.rss.median / 1024.0,
+                f.floor_rss.median / 1024.0,
+                mark(f.floor_rss.median > 0 && ratio <= limits::PEAK_RSS_OVER_FLOOR));
+    figure("PEAK_RSS_OVER_FLOOR", ratio);
     std::printf("- limit executable <= %ld bytes: %ld bytes, %s\n", limits::EXECUTABLE_BYTES,
                 file_size(program), mark(file_size(program) <= limits::EXECUTABLE_BYTES));
+    figure("EXECUTABLE_BYTES", static_cast<double>(file_size(program)));
 }
 
 // What the terminal's answer does to the bytes: the 16 bytes of
@@ -424,6 +444,7 @@ int main(int argc, char** argv) {
             std::printf("- limit instructions/key <= %g on %s %s: %.0f, %s\n",
                         limits::INSTRUCTIONS_PER_KEY, name.c_str(), c.script.c_str(), c.per_key,
                         mark(c.per_key <= limits::INSTRUCTIONS_PER_KEY));
+        for (const auto& c : counts) figure("INSTRUCTIONS_PER_KEY", c.per_key);
         return 0;
     }
 
@@ -455,7 +476,16 @@ int main(int argc, char** argv) {
             scripts.front().name, program, floor);
     }
     if (keys) print_keys(played, scripts);
-    if (runs > 0) print_timing(bench::time_program(program, runs));
+    if (runs > 0) {
+        // The floor sends the program's first, Space and exit frames.
+        const bench::Sandbox frames(program);
+        const std::string file = frames.dir() + "/frames";
+        const std::vector<std::string>& b = played.front().bursts;
+        if (!floor.empty() && b.size() >= 3) write_frames(file, {b[0], b[1], b.back()});
+        print_timing(bench::time_program(
+            program, runs,
+            floor.empty() ? std::vector<std::string>{} : std::vector<std::string>{floor, file}));
+    }
     std::printf("\n");
     return 0;
 }

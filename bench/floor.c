@@ -3,8 +3,14 @@
  * very bytes a program sent, read beforehand from a file, one frame per
  * read of the keyboard: raw mode, a blocking read, a write, and the terminal
  * given back after the last frame. No C++ runtime, no decoder, no signals.
- *   bench_floor FRAMES   (frames: a 4-byte length, then the bytes, each) */
+ * With SAVE, the end does the least any such program must do after ESC:
+ * it waits the 20 ms that tell a lone ESC from the start of a key's
+ * sequence, and saves SAVE bytes as a settings file (written, on disk,
+ * renamed into place) before the last frame.
+ *   bench_floor FRAMES [SAVE]   (frames: a 4-byte length, then the bytes, each) */
 #include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
 #include <stdint.h>
 #include <string.h>
 #include <termios.h>
@@ -32,8 +38,25 @@ static const char* next_frame(size_t* at, size_t size, uint32_t* n) {
     return p;
 }
 
+static void save(long bytes) {
+    struct pollfd in = {0, POLLIN, 0};
+    poll(&in, 1, 20);
+    int fd = open("floor.rem.tmp", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return;
+    char zero[256] = {0};
+    for (long left = bytes; left > 0;) {
+        ssize_t w = write(fd, zero, left < (long)sizeof zero ? (size_t)left : sizeof zero);
+        if (w <= 0) break;
+        left -= w;
+    }
+    fsync(fd);
+    close(fd);
+    rename("floor.rem.tmp", "floor.rem");
+}
+
 int main(int argc, char** argv) {
-    if (argc != 2) return 2;
+    if (argc != 2 && argc != 3) return 2;
+    const long save_bytes = argc == 3 ? atol(argv[2]) : 0;
     int fd = open(argv[1], O_RDONLY);
     if (fd < 0) return 2;
     ssize_t size = read(fd, frames, sizeof frames);
@@ -54,6 +77,7 @@ int main(int argc, char** argv) {
         send_all(frame, n);
         frame = next_frame(&at, (size_t)size, &n);
         if (frame && read(0, keys, sizeof keys) <= 0) break;
+        if (frame && save_bytes > 0 && at == (size_t)size) save(save_bytes);
     }
     tcsetattr(0, TCSANOW, &saved);
     return 0;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -177,6 +178,21 @@ bool start_program(const Sandbox& box, Timing& t) {
     return true;
 }
 
+// The floor the same way: the time from ESC to its end, its save included.
+bool start_floor(const Sandbox& box, std::vector<std::string> floor, Timing& t) {
+    struct stat st;
+    if (stat(box.rem().c_str(), &st) != 0) return false;  // the program's file, to match in size
+    floor.push_back(std::to_string(st.st_size));
+    Session s(floor, box.dir(), "");
+    s.burst(5000, QUIET_MS);
+    s.send(" ");
+    s.burst(FIRST_MS, QUIET_MS);
+    s.send("\x1b");
+    if (!s.finish(5000)) return false;
+    t.floor_esc_ms.push_back(s.exited_ms() - s.sent_ms());
+    return true;
+}
+
 bool start_true(const Sandbox& box, Timing& t) {
     Session s({"/bin/true"}, box.dir(), "");
     if (!s.finish(5000)) return false;
@@ -281,7 +297,7 @@ std::vector<Peak> peaks(const std::string& launcher,
 // of the pairs, and so the interval of their median, holds it. Within a
 // pair the program and /bin/true take turns in which starts first, so
 // neither always finds the caches warm; the first pairs only warm them.
-Timing time_program(const std::string& program, int runs) {
+Timing time_program(const std::string& program, int runs, const std::vector<std::string>& floor) {
     constexpr int WARM_UP = 5;
     const std::vector<int> cpus = allowed_cpus();
     Sandbox box(program);
@@ -293,10 +309,13 @@ Timing time_program(const std::string& program, int runs) {
         Timing pair;
         const bool ok = r % 2 ? start_true(box, pair) && start_program(box, pair)
                               : start_program(box, pair) && start_true(box, pair);
+        // The floor right after the program, on the same CPU, its file beside.
+        const bool floored = ok && !floor.empty() && start_floor(box, floor, pair);
         if (!ok || r < 0) continue;
         t.first_frame_ms.push_back(pair.first_frame_ms.front());
         t.true_ms.push_back(pair.true_ms.front());
         t.esc_ms.push_back(pair.esc_ms.front());
+        if (floored) t.floor_esc_ms.push_back(pair.floor_esc_ms.front());
     }
     return t;
 }

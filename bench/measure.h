@@ -52,6 +52,7 @@ struct ScriptRun {
 // right after the other, in alternating order.
 struct Timing {
     std::vector<double> first_frame_ms, true_ms, esc_ms;
+    std::vector<double> floor_esc_ms;  // the floor's ESC to end, beside each pair
 };
 
 // A median and how sure it is: the order statistics around it that hold
@@ -80,7 +81,10 @@ ScriptRun play(const Script& script, const std::string& program, const std::stri
                Answer answer = Answer::HAS_SYNC);
 // runs pairs of timed starts after a few discarded ones, each pair on
 // the next CPU in turn.
-Timing time_program(const std::string& program, int runs);
+// floor: the floor's command for the same screens (first, Space, exit), to
+// which the size of the settings file is added; empty: no floor timed.
+Timing time_program(const std::string& program, int runs,
+                    const std::vector<std::string>& floor = {});
 // The peak memory of each command run starts times through the launcher
 // (bench_launch), the commands taking turns; the Space and steps are typed
 // to every one but /bin/true. fresh: a file removed before each start.
