@@ -9,6 +9,7 @@ const shell::Program& shell::the_program() {
         .intro = solmir::intro,
         .credit1 = "solmir - grobe Berechnung einer npn-Kollektorschaltung",
         .credit2 = shell::VERSION_LINE,
+        .reset = solmir::reset,
         .defaults = solmir::defaults,
         .settings = solmir::settings,
         .drawing = solmir::drawing,

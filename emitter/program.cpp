@@ -9,6 +9,7 @@ const shell::Program& shell::the_program() {
         .intro = vardek::intro,
         .credit1 = "vardek - grobe Berechnung einer npn-Emitterschaltung",
         .credit2 = shell::VERSION_LINE,
+        .reset = vardek::reset,
         .defaults = vardek::defaults,
         .settings = vardek::settings,
         .drawing = vardek::drawing,

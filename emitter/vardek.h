@@ -11,12 +11,12 @@ namespace vardek {
 // In the intro box and on the title bar of the schematic screen.
 constexpr char TITLE[] = "npn-Emitterschaltungs-Berechnung (grob)";
 
-extern const std::span<const shell::Piece> intro;  // intro.cpp
-void drawing();                                    // drawing.cpp
-void gelb();                                       // gelb.cpp
-void Anzeige();                                    // anzeige.cpp
-extern const std::span<const shell::KeyRow> keys;  // keys.cpp
-extern const shell::SettingsLayout settings;       // settings.cpp
+extern const std::span<const shell::Piece> intro;       // intro.cpp
+void drawing();                                         // drawing.cpp
+void gelb();                                            // gelb.cpp
+void Anzeige();                                         // anzeige.cpp
+extern const std::span<const shell::KeyRow> keys;       // keys.cpp
+extern const shell::SettingsLayout settings;            // settings.cpp
 extern const std::span<const shell::ReportRow> report;  // report.cpp
 void netlist();                                         // netlist.cpp
 

@@ -9,6 +9,7 @@ const shell::Program& shell::the_program() {
         .intro = tigrun::intro,
         .credit1 = "tigrun - grobe Berechnung einer npn-Schaltstufe",
         .credit2 = shell::VERSION_LINE,
+        .reset = tigrun::reset,
         .defaults = tigrun::defaults,
         .settings = tigrun::settings,
         .drawing = tigrun::drawing,
