@@ -15,7 +15,7 @@ void netlist() {
     shell::spice_part("VC", "ub", "c", 0);
     shell::spice_comment(w_anze == 1 ? "Re: der Einstellregler" : "Re: der Festwiderstand");
     shell::spice_part("RE", "e", "0", s.Re);
-    shell::spice_comment("NFaus an e");
+    shell::spice_comment("NFaus: der Emitter e");
     shell::spice_input();
     shell::spice_transistor(Ver, Ube, s.ic);
 
