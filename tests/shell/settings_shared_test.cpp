@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 namespace {
 
 long double volts;
-const shell::SettingsField FIELDS[] = {shell::real_field(&volts)};
-const shell::SettingsLayout LAYOUT{"probe", FIELDS, nullptr};
+const shell::SettingsField FIELDS[] = {shell::real_field(&volts, {0, 100})};
+const shell::SettingsLayout LAYOUT{"probe", FIELDS};
 constexpr long double DEFAULT = 5, SAVED = 9;
 constexpr uid_t NOBODY = 65534;
 
