@@ -97,7 +97,7 @@ const KeyRow* find_key(const Program& p, std::uint8_t code, bool extended) {
     return nullptr;
 }
 
-void run(const Program& p) {
+bool run(const Program& p) {
     // Any key but ESC and Space starts over: defaults, file, intro screen.
     do {
         a = 0;
@@ -116,7 +116,7 @@ void run(const Program& p) {
     exit_screen(p);
     // On the terminal before the save, however long the disk takes.
     show_screen();
-    rems(p.settings);
+    return rems(p.settings);
 }
 
 }  // namespace shell

@@ -3,14 +3,17 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "shell/console/console.h"
 #include "shell/flow.h"
+#include "shell/settings/settings.h"
 #include "shell/terminal/environment.h"
 #include "shell/terminal/glyphs.h"
 #include "shell/terminal/host.h"
@@ -80,6 +83,14 @@ void complain(const char32_t* text, bool utf8) {
     [[maybe_unused]] ssize_t w = write(ERR, line, n);
 }
 
+// A line as it stands, bytes and all (a path is not text in any one set).
+void report_line(const char* line) {
+    char out[4352];
+    const int n = std::snprintf(out, sizeof out, "%s\n", line);
+    if (n > 0) [[maybe_unused]]
+        ssize_t w = write(ERR, out, std::min<std::size_t>(n, sizeof out - 1));
+}
+
 }  // namespace
 
 int run_on_terminal(const Program& program) {
@@ -97,10 +108,12 @@ int run_on_terminal(const Program& program) {
         return 1;
     }
     set_host(&host);
-    run(program);
+    const bool saved = run(program);
     host.finish();
     set_host(nullptr);
-    return 0;
+    // Once the terminal is itself again: where the save went wrong and why.
+    if (!saved) report_line(save_failure());
+    return saved ? 0 : 1;
 }
 
 }  // namespace shell::term
