@@ -1,4 +1,7 @@
 // Saving under faults: whatever goes wrong, the last good file stays whole.
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
@@ -10,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,7 +97,8 @@ TEST_F(SaveFaults, FullDiskLeavesThePreviousFileWhole) {
 TEST_F(SaveFaults, UnwritableDirectoryFailsAndKeepsTheFile) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+                             fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
     const int status = in_child([&] {
         // Root may write anywhere: drop to an ordinary user first.
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 2;
@@ -118,9 +124,12 @@ TEST_F(SaveFaults, ReadOnlyFileInAWritableDirectoryIsNotReplaced) {
     EXPECT_TRUE(old_file_whole());
 }
 
-// Runs a save of fill in a child and kills it on entry to the first system
-// call of the set nr (by number); true when it was killed there.
-bool kill_save_at(const fs::path& file, char fill, std::initializer_list<long> nr) {
+// Runs a save of fill in a child, stops it on entry to the first system
+// call of the set nr (by number) and calls at_stop(pid) there; the child is
+// killed unless at_stop returns true, which lets it run on. The child's exit
+// status, or -1 when it was killed or never reached the call.
+template <class F>
+int stop_save_at(const fs::path& file, char fill, std::initializer_list<long> nr, F at_stop) {
     pid_t pid = fork();
     if (pid == 0) {
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
@@ -129,22 +138,33 @@ bool kill_save_at(const fs::path& file, char fill, std::initializer_list<long> n
         _exit(shell::write_settings_file(file.c_str(), next.data(), next.size()) ? 0 : 1);
     }
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return false;
+    if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return -1;
     ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
     for (int i = 0; i < 100000; ++i) {
         if (ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr) != 0 || waitpid(pid, &status, 0) != pid)
-            return false;
-        if (WIFEXITED(status)) return false;
+            return -1;
+        if (WIFEXITED(status)) return -1;
         if (!(WIFSTOPPED(status) && WSTOPSIG(status) == (SIGTRAP | 0x80))) continue;
         user_regs_struct regs;
         ptrace(PTRACE_GETREGS, pid, nullptr, &regs);
-        if (std::find(nr.begin(), nr.end(), static_cast<long>(regs.orig_rax)) != nr.end()) {
+        if (std::find(nr.begin(), nr.end(), static_cast<long>(regs.orig_rax)) == nr.end()) continue;
+        if (!at_stop(pid)) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
-            return true;
+            return -1;
         }
+        ptrace(PTRACE_DETACH, pid, nullptr, nullptr);
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    return false;
+    return -1;
+}
+
+// Kills a save on entry to one of the calls nr; true when it got there.
+bool kill_save_at(const fs::path& file, char fill, std::initializer_list<long> nr) {
+    bool reached = false;
+    stop_save_at(file, fill, nr, [&](pid_t) { return !(reached = true); });
+    return reached;
 }
 
 // Killed at the rename that would publish the new file, the save leaves
@@ -154,25 +174,112 @@ TEST_F(SaveFaults, CrashBetweenWriteAndRenameLeavesTheOldFile) {
     EXPECT_TRUE(old_file_whole());
 }
 
-// Killed while its bytes go to the disk, a save leaves nothing that outlives
-// the next one; the next one also clears what earlier programs left.
-TEST_F(SaveFaults, AnInterruptedSaveLeavesNothingBehindTheNextSave) {
+// Killed while its bytes go to the disk, a save leaves a temporary file
+// whose lock is free: the next save removes it. What may belong to a save
+// still running stays: a file whose lock is held, an empty young one (just
+// made, not yet locked), another program's, and names of another form.
+TEST_F(SaveFaults, TheCleanupRemovesOnlyWhatIsProvablyAbandoned) {
     ASSERT_TRUE(kill_save_at(file, 'B', {SYS_fsync, SYS_fdatasync}));
     EXPECT_TRUE(old_file_whole());
-    const pid_t gone = fork();
-    if (gone == 0) _exit(0);
-    waitpid(gone, nullptr, 0);
-    const fs::path stale = dir / ("vardek.rem." + std::to_string(gone) + ".0.tmp");
-    const fs::path running = dir / ("vardek.rem." + std::to_string(getppid()) + ".0.tmp");
-    const fs::path other = dir / ("solmir.rem." + std::to_string(gone) + ".0.tmp");
-    for (const fs::path& p : {stale, running, other}) std::ofstream(p) << "x";
+    std::vector<fs::path> left;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".tmp") left.push_back(e.path());
+    ASSERT_EQ(left.size(), 1u) << "the killed save's file";
+    const fs::path locked = dir / "vardek.rem.00000000000000aa.tmp";
+    const fs::path young = dir / "vardek.rem.00000000000000bb.tmp";
+    const fs::path other = dir / "solmir.rem.00000000000000cc.tmp";
+    const fs::path old_form = dir / ("vardek.rem." + std::to_string(getpid() + 100000) + ".0.tmp");
+    for (const fs::path& p : {locked, other, old_form}) std::ofstream(p) << "x";
+    std::ofstream{young};
+    int holder[2];
+    ASSERT_EQ(pipe(holder), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(locked.c_str(), O_RDONLY);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
+        char c;
+        [[maybe_unused]] ssize_t n = write(holder[1], "l", 1);
+        n = ::read(holder[0], &c, 1);  // until the test is done
+        _exit(0);
+    }
+    char c;
+    ASSERT_EQ(::read(holder[0], &c, 1), 1);
     const auto next = image('C');
     ASSERT_TRUE(shell::write_settings_file(file.c_str(), next.data(), next.size()));
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(running)) << "the file of a save still running";
+    EXPECT_FALSE(fs::exists(left[0])) << "the killed save's file";
+    EXPECT_TRUE(fs::exists(locked)) << "the file of a save still running";
+    EXPECT_TRUE(fs::exists(young)) << "a file just made";
     EXPECT_TRUE(fs::exists(other)) << "another program's file";
-    fs::remove(running);
-    fs::remove(other);
+    EXPECT_TRUE(fs::exists(old_form)) << "a name of another form";
+    [[maybe_unused]] ssize_t n = write(holder[1], "x", 1);
+    waitpid(pid, nullptr, 0);
+}
+
+// The names of temporary files cannot be guessed: all the names a save of
+// this process could once have used, made beforehand, do not stop it.
+TEST_F(SaveFaults, PremadeTemporaryNamesDoNotStopTheSave) {
+    const int status = in_child([&] {
+        for (int k = 0; k < 100; ++k)
+            std::ofstream(
+                dir / ("vardek.rem." + std::to_string(getpid()) + "." + std::to_string(k) + ".tmp"))
+                << "x";
+        const auto next = image('B');
+        return shell::write_settings_file(file.c_str(), next.data(), next.size()) ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read(file), std::string(201, 'B'));
+}
+
+// A save in another PID namespace (another container, say) whose process
+// id means nothing here keeps its temporary file while the save runs, and
+// completes.
+TEST_F(SaveFaults, ALiveSaveOfAnotherPidNamespaceKeepsItsTemporaryFile) {
+    if (geteuid() != 0) GTEST_SKIP() << "a PID namespace needs root";
+    int unused = 20000;
+    while (unused < 32000 && (kill(unused, 0) == 0 || errno != ESRCH)) ++unused;
+    int report[2], go[2];
+    ASSERT_EQ(pipe(report), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t outer = fork();
+    if (outer == 0) {
+        if (unshare(CLONE_NEWPID) != 0) _exit(77);
+        const pid_t first = fork();  // the namespace's first process
+        if (first == 0) {
+            // The saving process gets an id no process here has.
+            if (FILE* f = std::fopen("/proc/sys/kernel/ns_last_pid", "w")) {
+                std::fprintf(f, "%d", unused - 1);
+                std::fclose(f);
+            }
+            _exit(stop_save_at(file, 'N', {SYS_fsync, SYS_fdatasync}, [&](pid_t) {
+                char c = 's';
+                return write(report[1], &c, 1) == 1 && ::read(go[0], &c, 1) == 1;
+            }));
+        }
+        int status = 0;
+        waitpid(first, &status, 0);
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 3);
+    }
+    close(report[1]);
+    char c;
+    if (::read(report[0], &c, 1) != 1) {
+        int status = 0;
+        waitpid(outer, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no PID namespace here";
+        FAIL() << "the save in the namespace never reached its fsync, status " << status;
+    }
+    std::vector<fs::path> live;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".tmp") live.push_back(e.path());
+    ASSERT_EQ(live.size(), 1u);
+    const auto next = image('C');
+    EXPECT_TRUE(shell::write_settings_file(file.c_str(), next.data(), next.size()));
+    EXPECT_TRUE(fs::exists(live[0])) << "the live save's file was removed";
+    ASSERT_EQ(write(go[1], "g", 1), 1);
+    int status = 0;
+    waitpid(outer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the save in the namespace failed";
+    EXPECT_EQ(read(file), std::string(201, 'N'));
     EXPECT_TRUE(no_leftovers(dir));
 }
 
@@ -201,15 +308,16 @@ TEST_F(SaveFaults, ForeignOrUnreplaceableWritableFileIsRewrittenInPlace) {
     } cases[] = {
         {"another owner's file in a writable directory", fs::perms::all},
         {"a writable file in a read-only directory",
-         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
-             fs::perms::others_read | fs::perms::others_exec},
+         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec},
     };
     for (const Case& c : cases) {
         const auto old = image('A');
         ASSERT_TRUE(shell::write_settings_file(file.c_str(), old.data(), old.size()));
         ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                  fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::group_write |
+                                  fs::perms::others_read | fs::perms::others_write);
         fs::permissions(dir, c.dir_perms);
         const int status = in_child([&] {
             if (setgid(65533) != 0 || setuid(65533) != 0) return 2;
