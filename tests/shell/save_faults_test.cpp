@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/user.h>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -359,6 +361,70 @@ TEST_F(SaveFaults, PlantedLinkInAStickyDirectoryIsNotFollowed) {
     EXPECT_TRUE(shell::write_settings_file(link.c_str(), next.data(), next.size()));
     EXPECT_EQ(read(file), std::string(201, 'B'));
     EXPECT_TRUE(fs::is_symlink(link));
+}
+
+// Another user keeps swapping the settings name in a sticky folder between
+// a FIFO and a link to a file of the saving user's (root's own 0600 file
+// when root saves). No save ever writes that file, whoever saves.
+TEST_F(SaveFaults, ASwappedFifoAndLinkNeverLeadTheSaveElsewhere) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the files of another user need root (the test makes them as root)";
+    const fs::path shared = dir / "shared";
+    fs::create_directories(shared);
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path name = shared / "vardek.rem", swap = shared / "swap";
+    for (uid_t saver : {0u, 65534u}) {
+        SCOPED_TRACE(saver ? "an ordinary user saves" : "root saves");
+        const fs::path victim = dir / ("victim" + std::to_string(saver));
+        std::ofstream(victim) << "mine";
+        ASSERT_EQ(chown(victim.c_str(), saver, saver), 0);
+        fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write);
+        const pid_t swapper = fork();
+        if (swapper == 0) {
+            if (setgid(65533) != 0 || setuid(65533) != 0) _exit(2);
+            unlink(name.c_str());
+            unlink(swap.c_str());
+            if (mkfifo(name.c_str(), 0666) != 0 || symlink(victim.c_str(), swap.c_str()) != 0)
+                _exit(2);
+            for (;;)
+                syscall(SYS_renameat2, AT_FDCWD, name.c_str(), AT_FDCWD, swap.c_str(),
+                        RENAME_EXCHANGE);
+        }
+        const int saves = in_child([&] {
+            if (saver && (setgid(saver) != 0 || setuid(saver) != 0)) return 2;
+            const auto next = image('B');
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+            while (std::chrono::steady_clock::now() < end)
+                shell::write_settings_file(name.c_str(), next.data(), next.size());
+            return 0;
+        });
+        kill(swapper, SIGKILL);
+        waitpid(swapper, nullptr, 0);
+        EXPECT_EQ(saves, 0);
+        EXPECT_EQ(read(victim), "mine");
+    }
+}
+
+// A file-size limit cuts the in-place rewrite (a second hard link keeps the
+// file from being replaced) short: the old bytes are written back.
+TEST_F(SaveFaults, ACutInPlaceRewriteWritesTheOldBytesBack) {
+    fs::create_hard_link(file, dir / "link.rem");
+    for (std::size_t old_size : {201u, 120u}) {
+        SCOPED_TRACE(old_size);
+        const auto old = image('A', old_size);
+        ASSERT_TRUE(shell::write_settings_file(file.c_str(), old.data(), old.size()));
+        const int status = in_child([&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{150, 150};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+            const auto next = image('B', 201);
+            return shell::write_settings_file(file.c_str(), next.data(), next.size()) ? 1 : 0;
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(read(file), std::string(old_size, 'A'));
+        EXPECT_EQ(fs::hard_link_count(file), 2u);
+    }
 }
 
 TEST_F(SaveFaults, TwoInstancesSavingAtOnceLeaveOneWholeFile) {
