@@ -21,7 +21,7 @@
 namespace shell::term {
 namespace {
 
-constexpr int IN = 0, OUT = 1, ERR = 2;
+constexpr Descriptors FDS = STANDARD_DESCRIPTORS;
 
 constexpr char32_t NOT_A_TERMINAL[] =
     U"Das Programm braucht ein Terminal: Ein- und Ausgabe dürfen nicht umgeleitet sein.";
@@ -80,15 +80,16 @@ void complain(const char32_t* text, bool utf8) {
     std::size_t n = 0;
     for (; *text && n + GLYPH_MAX < sizeof line; ++text) n += encode_glyph(*text, utf8, line + n);
     line[n++] = '\n';
-    [[maybe_unused]] ssize_t w = write(ERR, line, n);
+    [[maybe_unused]] ssize_t w = write(FDS.err, line, n);
 }
 
 // A line as it stands, bytes and all (a path is not text in any one set).
 void report_line(const char* line) {
     char out[4352];
     const int n = std::snprintf(out, sizeof out, "%s\n", line);
-    if (n > 0) [[maybe_unused]]
-        ssize_t w = write(ERR, out, std::min<std::size_t>(n, sizeof out - 1));
+    if (n <= 0) return;
+    [[maybe_unused]] ssize_t w =
+        write(FDS.err, out, std::min(static_cast<std::size_t>(n), sizeof out - 1));
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ void report_line(const char* line) {
 int run_on_terminal(const Program& program) {
     const bool utf8 = utf8_locale();
     // Checked before anything is drawn or read: no settings file is written.
-    if (!isatty(IN) || !isatty(OUT)) {
+    if (!isatty(FDS.in) || !isatty(FDS.out)) {
         complain(NOT_A_TERMINAL, utf8);
         return 1;
     }

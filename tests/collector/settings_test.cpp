@@ -52,9 +52,9 @@ Bytes golden_default_file() {
     return out;
 }
 
-class SolmirSettings : public SolmirRun {};
+class SettingsFile : public RunTest {};
 
-TEST_F(SolmirSettings, FirstRunWritesTheDefaults) {
+TEST_F(SettingsFile, FirstRunWritesTheDefaults) {
     run();  // no keys: ESC on the intro screen
     const Bytes file = dir.read_rem();
     const Bytes golden = golden_default_file();
@@ -62,7 +62,7 @@ TEST_F(SolmirSettings, FirstRunWritesTheDefaults) {
     EXPECT_EQ(file, golden);
 }
 
-TEST_F(SolmirSettings, ChangedValuesAreWrittenAsTheyWereComputed) {
+TEST_F(SettingsFile, ChangedValuesAreWrittenAsTheyWereComputed) {
     host.type(" bbbjjjj2ie");
     run();
 
@@ -78,19 +78,19 @@ TEST_F(SolmirSettings, ChangedValuesAreWrittenAsTheyWereComputed) {
     put_real(expected, 30, 137);  // 470 kOhm in E24
     expected[40] = 1;             // R2 given
     expected[41] = 2;
-    expected[42] = 2;             // Ue by hand
-    put_real(expected, 43, 98);   // 11 kOhm, one step above 10 kOhm in E24
-    expected[83] = 2;             // E24
+    expected[42] = 2;            // Ue by hand
+    put_real(expected, 43, 98);  // 11 kOhm, one step above 10 kOhm in E24
+    expected[83] = 2;            // E24
     EXPECT_EQ(dir.read_rem(), expected);
 }
 
-TEST_F(SolmirSettings, ValuesReadAreTheValuesWritten) {
+TEST_F(SettingsFile, ValuesReadAreTheValuesWritten) {
     host.type(" 11ppvvuuiej");
     run();
     const Bytes first = dir.read_rem();
     fresh_state();
     host = testing_support::ScriptHost();  // no keys
-    run();  // reads the file, ESC at once, writes it again
+    run();                                 // reads the file, ESC at once, writes it again
     EXPECT_EQ(dir.read_rem(), first);
 }
 
@@ -124,11 +124,11 @@ const IndexCase INDEX_CASES[] = {
     {"irp -1", 53, -1, 2, false},
 };
 
-class SettingsIndex : public SolmirTest, public ::testing::WithParamInterface<IndexCase> {};
+class SettingsRead : public StateTest, public ::testing::WithParamInterface<IndexCase> {};
 
 // The index outside its table takes its default; Ub and the series beside
 // it are kept.
-TEST_P(SettingsIndex, OutsideItsTableOnlyTheIndexTakesItsDefault) {
+TEST_P(SettingsRead, OutsideItsTableOnlyTheIndexTakesItsDefault) {
     Bytes image = golden_default_file();
     put_real(image, 0, 12.5);
     put_real(image, 10, 6.25);  // Ue, which the defaults leave as it is
@@ -148,11 +148,11 @@ TEST_P(SettingsIndex, OutsideItsTableOnlyTheIndexTakesItsDefault) {
     EXPECT_EQ(*index, GetParam().usable ? GetParam().index : before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Solmir, SettingsIndex, ::testing::ValuesIn(INDEX_CASES),
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsRead, ::testing::ValuesIn(INDEX_CASES),
                          testing_support::CaseName());
 
 // Ub beside a damaged index survives the run, and the next save keeps it.
-TEST_F(SolmirSettings, ADamagedFileOnDiskKeepsItsSoundFields) {
+TEST_F(SettingsFile, ADamagedFileOnDiskKeepsItsSoundFields) {
     Bytes image = golden_default_file();
     put_real(image, 0, 12.5);
     put_real(image, 20, 200);  // no such E12 index
@@ -167,7 +167,7 @@ TEST_F(SolmirSettings, ADamagedFileOnDiskKeepsItsSoundFields) {
 
 // Ue is judged against the Ub and Ube kept: a damaged Ub takes its default
 // first, and an Ue above that default's room takes its own.
-TEST_F(SolmirSettings, UeIsJudgedAgainstTheUbAndUbeKept) {
+TEST_F(SettingsFile, UeIsJudgedAgainstTheUbAndUbeKept) {
     struct Case {
         const char* what;
         long double ub, ue, ube;

@@ -16,13 +16,13 @@
 
 namespace {
 
-using testing_support::bytes_of;
 using testing_support::Bytes;
+using testing_support::bytes_of;
 using testing_support::put_real;
 using testing_support::SETTINGS_TRAILER;
-using tigrun_test::DEFAULTS;
-using tigrun_test::now;
-using tigrun_test::State;
+using namespace tigrun_test;
+
+class Settings : public StateTest {};
 
 // The default file: Ub 5, irv 73, Uv 2, Rc 1000, Ver 400, then the text.
 Bytes default_file() {
@@ -43,7 +43,7 @@ Bytes encoded() {
     return b;
 }
 
-TEST(TigrunSettings, DefaultFileBytes) {
+TEST_F(Settings, DefaultFileBytes) {
     tigrun::defaults();
     const Bytes file = encoded();
     ASSERT_EQ(file.size(), 158u);
@@ -52,7 +52,7 @@ TEST(TigrunSettings, DefaultFileBytes) {
 }
 
 // Each field at its offset: Ub 0, irv 10, Uv 20, Rc 30, Ver 40.
-TEST(TigrunSettings, FieldsStandInFileOrder) {
+TEST_F(Settings, FieldsStandInFileOrder) {
     tigrun::defaults();
     tigrun::Ub = 12.5;
     tigrun::irv = 121;
@@ -100,29 +100,30 @@ int slot_of(std::size_t offset) {
     return slot[offset / 10];
 }
 
-// A damaged field costs only itself: Ub 12 beside it is kept.
-TEST(TigrunSettings, ADamagedFieldTakesItsDefaultTheOthersAreKept) {
-    for (const DamagedCase& c : DAMAGED) {
-        SCOPED_TRACE(c.name);
-        Bytes file = default_file();
-        put_real(file, 0, 12.0);
-        put_real(file, 30, 2200);
-        put_real(file, c.offset, c.value);
-        tigrun::defaults();
-        EXPECT_FALSE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
-        State expected = {12.0, 2.0, 73, 2200, 400};
-        expected[slot_of(c.offset)] = DEFAULTS[slot_of(c.offset)];
-        EXPECT_EQ(now(), expected);
-    }
+class SettingsRead : public Settings, public ::testing::WithParamInterface<DamagedCase> {};
+
+// A damaged field costs only itself: Ub 12 and Rc 2200 beside it are kept.
+TEST_P(SettingsRead, ADamagedFieldTakesItsDefaultTheOthersAreKept) {
+    const DamagedCase& c = GetParam();
+    Bytes file = default_file();
+    put_real(file, 0, 12.0);
+    put_real(file, 30, 2200);
+    put_real(file, c.offset, c.value);
+    EXPECT_FALSE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
+    State expected = {12.0, 2.0, 73, 2200, 400};
+    expected[slot_of(c.offset)] = DEFAULTS[slot_of(c.offset)];
+    EXPECT_EQ(now(), expected);
 }
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsRead, ::testing::ValuesIn(DAMAGED),
+                         testing_support::CaseName());
 
 // Encodings the arithmetic cannot use (x87 turns them into NaN): the
 // integer bit clear under a non-zero exponent, pseudo-infinity too.
-TEST(TigrunSettings, NonCanonicalRealsTakeTheirDefault) {
+TEST_F(Settings, NonCanonicalRealsTakeTheirDefault) {
     const Bytes encodings[] = {
-        {0, 0, 0, 0, 0, 0, 0, 0x40, 0x02, 0x40},     // 12 without its integer bit
-        {0, 0, 0, 0, 0, 0, 0, 0x00, 0xFF, 0x7F},     // pseudo-infinity
-        {1, 0, 0, 0, 0, 0, 0, 0x00, 0xFF, 0x7F},     // pseudo-NaN
+        {0, 0, 0, 0, 0, 0, 0, 0x40, 0x02, 0x40},  // 12 without its integer bit
+        {0, 0, 0, 0, 0, 0, 0, 0x00, 0xFF, 0x7F},  // pseudo-infinity
+        {1, 0, 0, 0, 0, 0, 0, 0x00, 0xFF, 0x7F},  // pseudo-NaN
     };
     for (const Bytes& bad : encodings) {
         Bytes file = default_file();
@@ -135,11 +136,13 @@ TEST(TigrunSettings, NonCanonicalRealsTakeTheirDefault) {
 }
 
 // The ends of the ranges the keys keep are sound values.
-TEST(TigrunSettings, ValuesAtTheLimitsAreTakenOver) {
+TEST_F(Settings, ValuesAtTheLimitsAreTakenOver) {
     const DamagedCase limits[] = {
-        {"Ub 0.8", 0, 0.8},     {"Ub 100", 0, 100},      {"Uein 0.9", 20, 0.9}, {"Uein 100", 20, 100},
-        {"index 0", 10, 0},     {"index 169", 10, 169},  {"Rc 1", 30, 1},       {"Rc 1000000", 30, 1000000},
-        {"gain 10", 40, 10},    {"gain 100000", 40, 100000},
+        {"Ub 0.8", 0, 0.8},    {"Ub 100", 0, 100},
+        {"Uein 0.9", 20, 0.9}, {"Uein 100", 20, 100},
+        {"index 0", 10, 0},    {"index 169", 10, 169},
+        {"Rc 1", 30, 1},       {"Rc 1000000", 30, 1000000},
+        {"gain 10", 40, 10},   {"gain 100000", 40, 100000},
     };
     for (const DamagedCase& c : limits) {
         SCOPED_TRACE(c.name);
@@ -154,7 +157,7 @@ TEST(TigrunSettings, ValuesAtTheLimitsAreTakenOver) {
 }
 
 // A file that ends after Ub: the rest keep their defaults.
-TEST(TigrunSettings, ShortFileFillsTheLeadingFields) {
+TEST_F(Settings, ShortFileFillsTheLeadingFields) {
     Bytes file = default_file();
     put_real(file, 0, 24.0);
     file.resize(10);
@@ -163,7 +166,7 @@ TEST(TigrunSettings, ShortFileFillsTheLeadingFields) {
     EXPECT_EQ(now(), (State{24.0, 2.0, 73, 1000, 400}));
 }
 
-class TigrunSettingsFile : public testing_support::FlowTest {
+class SettingsFile : public RunTest {
 protected:
     // Runs the program with keys after the Space of the intro screen;
     // returns the schematic screen once they are used up.
@@ -177,13 +180,13 @@ protected:
     }
 };
 
-TEST_F(TigrunSettingsFile, FirstRunWritesTheDefaults) {
+TEST_F(SettingsFile, FirstRunWritesTheDefaults) {
     run_keys("");
     EXPECT_EQ(dir.read_rem(), default_file());
 }
 
 // The bytes of a changed value are those of the same steps in 80 bits.
-TEST_F(TigrunSettingsFile, ChangedValuesAreWrittenBitForBit) {
+TEST_F(SettingsFile, ChangedValuesAreWrittenBitForBit) {
     run_keys("bbbEe", {shell::scan::CTRL_UP, shell::scan::ALT_R});
     long double ub = 5.0, uv = 2.0;
     for (int k = 0; k < 3; ++k) ub += 0.1;
@@ -197,17 +200,17 @@ TEST_F(TigrunSettingsFile, ChangedValuesAreWrittenBitForBit) {
     EXPECT_EQ(dir.read_rem(), expected);
 }
 
-TEST_F(TigrunSettingsFile, SavedValuesComeBackOnTheNextRun) {
+TEST_F(SettingsFile, SavedValuesComeBackOnTheNextRun) {
     run_keys("rrrvv", {shell::scan::ALT_UP});
     const shell::Screen s = run_keys("");
-    EXPECT_EQ(tigrun_test::shown(s, tigrun_test::RV), "1.300 Kohm");
-    EXPECT_EQ(tigrun_test::shown(s, tigrun_test::RC), "1.010 Kohm");
-    EXPECT_EQ(tigrun_test::shown(s, tigrun_test::VER), "420");
+    EXPECT_EQ(shown(s, RV), "1.300 Kohm");
+    EXPECT_EQ(shown(s, RC), "1.010 Kohm");
+    EXPECT_EQ(shown(s, VER), "420");
 }
 
 // A damaged file on disk: the screen shows the sound values with the
 // default in the damaged field's place, and the exit writes them back.
-TEST_F(TigrunSettingsFile, ADamagedFileOnDiskKeepsItsSoundFields) {
+TEST_F(SettingsFile, ADamagedFileOnDiskKeepsItsSoundFields) {
     for (const DamagedCase& c : DAMAGED) {
         SCOPED_TRACE(c.name);
         Bytes file = default_file();
@@ -218,7 +221,7 @@ TEST_F(TigrunSettingsFile, ADamagedFileOnDiskKeepsItsSoundFields) {
         State expected = DEFAULTS;
         expected[0] = 12.0;
         EXPECT_EQ(now(), expected);
-        EXPECT_EQ(tigrun_test::shown(s, tigrun_test::UB), "12.0 V");
+        EXPECT_EQ(shown(s, UB), "12.0 V");
         Bytes repaired = default_file();
         put_real(repaired, 0, 12.0);
         EXPECT_EQ(dir.read_rem(), repaired);
