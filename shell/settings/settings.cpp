@@ -89,7 +89,7 @@ bool rems_to(const SettingsLayout& layout, const char* path) {
 }
 
 std::uint8_t rem(const SettingsLayout& layout) {
-    char path[PATH_BUF];
+    static char path[PATH_BUF];
     Standing standing;
     if (beside(layout, path, sizeof path, standing)) return rem_from(layout, path);
     // The user's own file first, else the one the administrator may have put
@@ -102,7 +102,7 @@ std::uint8_t rem(const SettingsLayout& layout) {
 }
 
 bool rems(const SettingsLayout& layout) {
-    char path[PATH_BUF];
+    static char path[PATH_BUF];
     Standing standing;
     if (beside(layout, path, sizeof path, standing)) return rems_to(layout, path);
     std::uint8_t image[SETTINGS_MAX];

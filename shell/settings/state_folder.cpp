@@ -47,7 +47,7 @@ int open_component(int at, const char* name, bool last, bool make) {
 }  // namespace
 
 bool state_pfad(const SettingsLayout& layout, char* path, std::size_t size) {
-    char folder[PATH_BUF];
+    static char folder[PATH_BUF];
     return folder_path(folder, sizeof folder) &&
            fits(std::snprintf(path, size, "%s/%s.rem", folder, layout.name), size);
 }

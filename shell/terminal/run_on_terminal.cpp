@@ -1,10 +1,11 @@
 #include "shell/terminal/run_on_terminal.h"
 
 #include <langinfo.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -84,12 +85,13 @@ void complain(const char32_t* text, bool utf8) {
 }
 
 // A line as it stands, bytes and all (a path is not text in any one set).
+// The limit that may have made the save fail must not end the process here:
+// SIGXFSZ is ignored, the line lost at worst.
 void report_line(const char* line) {
-    char out[4352];
-    const int n = std::snprintf(out, sizeof out, "%s\n", line);
-    if (n <= 0) return;
-    [[maybe_unused]] ssize_t w =
-        write(FDS.err, out, std::min(static_cast<std::size_t>(n), sizeof out - 1));
+    std::signal(SIGXFSZ, SIG_IGN);
+    char end[] = "\n";
+    iovec parts[] = {{const_cast<char*>(line), std::strlen(line)}, {end, 1}};
+    [[maybe_unused]] ssize_t w = writev(FDS.err, parts, 2);
 }
 
 }  // namespace
