@@ -363,9 +363,11 @@ TEST_F(SaveFaults, PlantedLinkInAStickyDirectoryIsNotFollowed) {
     EXPECT_TRUE(fs::is_symlink(link));
 }
 
-// Another user keeps swapping the settings name in a sticky folder between
-// a FIFO and a link to a file of the saving user's (root's own 0600 file
-// when root saves). No save ever writes that file, whoever saves.
+// Another user makes the settings name in a sticky folder a FIFO and keeps
+// swapping it with a link to a file of the saving user's (root's own 0600
+// file when root saves), a fresh pair for each save. No save ever writes that
+// file, whoever saves: for two seconds, thousands of rounds (today's
+// attackers won a few of them before every open was O_NOFOLLOW).
 TEST_F(SaveFaults, ASwappedFifoAndLinkNeverLeadTheSaveElsewhere) {
     if (geteuid() != 0)
         GTEST_SKIP() << "the files of another user need root (the test makes them as root)";
@@ -380,29 +382,42 @@ TEST_F(SaveFaults, ASwappedFifoAndLinkNeverLeadTheSaveElsewhere) {
         std::ofstream(victim) << "mine";
         ASSERT_EQ(chown(victim.c_str(), saver, saver), 0);
         fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write);
-        const pid_t swapper = fork();
-        if (swapper == 0) {
-            if (setgid(65533) != 0 || setuid(65533) != 0) _exit(2);
-            unlink(name.c_str());
-            unlink(swap.c_str());
-            if (mkfifo(name.c_str(), 0666) != 0 || symlink(victim.c_str(), swap.c_str()) != 0)
-                _exit(2);
-            for (;;)
-                syscall(SYS_renameat2, AT_FDCWD, name.c_str(), AT_FDCWD, swap.c_str(),
-                        RENAME_EXCHANGE);
+        const auto next = image('B');
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+        int rounds = 0;
+        while (std::chrono::steady_clock::now() < end && read(victim) == "mine") {
+            int ready[2];
+            ASSERT_EQ(pipe(ready), 0);
+            const pid_t swapper = fork();
+            if (swapper == 0) {
+                if (setgid(65533) != 0 || setuid(65533) != 0) _exit(2);
+                unlink(name.c_str());
+                unlink(swap.c_str());
+                if (mkfifo(name.c_str(), 0666) != 0 || symlink(victim.c_str(), swap.c_str()) != 0)
+                    _exit(2);
+                if (write(ready[1], "r", 1) != 1) _exit(2);
+                for (;;)
+                    syscall(SYS_renameat2, AT_FDCWD, name.c_str(), AT_FDCWD, swap.c_str(),
+                            RENAME_EXCHANGE);
+            }
+            close(ready[1]);
+            char c;
+            const bool set = ::read(ready[0], &c, 1) == 1;
+            close(ready[0]);
+            if (set) {
+                in_child([&] {
+                    if (saver && (setgid(saver) != 0 || setuid(saver) != 0)) return 2;
+                    return shell::write_settings_file(name.c_str(), next.data(), next.size()) ? 0
+                                                                                              : 1;
+                });
+            }
+            kill(swapper, SIGKILL);
+            waitpid(swapper, nullptr, 0);
+            ASSERT_TRUE(set) << "the FIFO and the link could not be made";
+            ++rounds;
         }
-        const int saves = in_child([&] {
-            if (saver && (setgid(saver) != 0 || setuid(saver) != 0)) return 2;
-            const auto next = image('B');
-            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-            while (std::chrono::steady_clock::now() < end)
-                shell::write_settings_file(name.c_str(), next.data(), next.size());
-            return 0;
-        });
-        kill(swapper, SIGKILL);
-        waitpid(swapper, nullptr, 0);
-        EXPECT_EQ(saves, 0);
-        EXPECT_EQ(read(victim), "mine");
+        EXPECT_GT(rounds, 100);
+        EXPECT_EQ(read(victim), "mine") << "the user's file was written in round " << rounds;
     }
 }
 
