@@ -14,13 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -62,6 +63,12 @@ protected:
         for (const auto& e : fs::directory_iterator(d))
             if (e.path().extension() == ".tmp") return false;
         return true;
+    }
+    // The folder holds the settings file and nothing else.
+    bool only_the_file() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+        return names == std::vector<std::string>{file.filename()};
     }
 };
 
@@ -126,47 +133,64 @@ TEST_F(SaveFaults, ReadOnlyFileInAWritableDirectoryIsNotReplaced) {
     EXPECT_TRUE(old_file_whole());
 }
 
-// Runs a save of fill in a child, stops it on entry to the first system
-// call of the set nr (by number) and calls at_stop(pid) there; the child is
-// killed unless at_stop returns true, which lets it run on. The child's exit
-// status, or -1 when it was killed or never reached the call.
-template <class F>
-int stop_save_at(const fs::path& file, char fill, std::initializer_list<long> nr, F at_stop) {
+// What a traced save meets at the first system call of a set.
+enum class AtCall {
+    KILL,  // killed on entry
+    FAIL,  // the call is skipped and fails with EIO
+    HOLD,  // held there until hold() returns, then let run on (killed on false)
+};
+
+constexpr int KILLED = -1, NOT_REACHED = -2;
+
+// Runs a save of fill in a child traced by this process and acts at the
+// first system call of the set nr (by number). Returns the save's result
+// (1 saved, 0 failed), KILLED, or NOT_REACHED when the call never came.
+int trace_save(const fs::path& file, char fill, std::initializer_list<long> nr, AtCall act,
+               const std::function<bool()>& hold = nullptr) {
     pid_t pid = fork();
     if (pid == 0) {
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         raise(SIGSTOP);
         const auto next = image(fill);
-        _exit(shell::write_settings_file(file.c_str(), next.data(), next.size()) ? 0 : 1);
+        _exit(shell::write_settings_file(file.c_str(), next.data(), next.size()) ? 1 : 0);
     }
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return -1;
+    if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return NOT_REACHED;
     ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    bool reached = false, failing = false;
     for (int i = 0; i < 100000; ++i) {
         if (ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr) != 0 || waitpid(pid, &status, 0) != pid)
-            return -1;
-        if (WIFEXITED(status)) return -1;
+            return NOT_REACHED;
+        if (WIFEXITED(status)) return reached ? WEXITSTATUS(status) : NOT_REACHED;
         if (!(WIFSTOPPED(status) && WSTOPSIG(status) == (SIGTRAP | 0x80))) continue;
         user_regs_struct regs;
         ptrace(PTRACE_GETREGS, pid, nullptr, &regs);
-        if (std::find(nr.begin(), nr.end(), static_cast<long>(regs.orig_rax)) == nr.end()) continue;
-        if (!at_stop(pid)) {
+        if (failing) {  // the exit of the skipped call: it failed
+            regs.rax = static_cast<unsigned long long>(-EIO);
+            ptrace(PTRACE_SETREGS, pid, nullptr, &regs);
+            failing = false;
+            continue;
+        }
+        if (reached ||
+            std::find(nr.begin(), nr.end(), static_cast<long>(regs.orig_rax)) == nr.end())
+            continue;
+        reached = true;
+        if (act == AtCall::HOLD && hold()) continue;
+        if (act != AtCall::FAIL) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
-            return -1;
+            return KILLED;
         }
-        ptrace(PTRACE_DETACH, pid, nullptr, nullptr);
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        regs.orig_rax = static_cast<unsigned long long>(-1);
+        ptrace(PTRACE_SETREGS, pid, nullptr, &regs);
+        failing = true;
     }
-    return -1;
+    return NOT_REACHED;
 }
 
-// Kills a save on entry to one of the calls nr; true when it got there.
+// Whether a save of fill was killed on entry to a call of the set nr.
 bool kill_save_at(const fs::path& file, char fill, std::initializer_list<long> nr) {
-    bool reached = false;
-    stop_save_at(file, fill, nr, [&](pid_t) { return !(reached = true); });
-    return reached;
+    return trace_save(file, fill, nr, AtCall::KILL) == KILLED;
 }
 
 // Killed at the rename that would publish the new file, the save leaves
@@ -174,6 +198,14 @@ bool kill_save_at(const fs::path& file, char fill, std::initializer_list<long> n
 TEST_F(SaveFaults, CrashBetweenWriteAndRenameLeavesTheOldFile) {
     ASSERT_TRUE(kill_save_at(file, 'B', {SYS_rename, SYS_renameat, SYS_renameat2}));
     EXPECT_TRUE(old_file_whole());
+}
+
+// A save whose last step fails reports the failure, keeps the old file and
+// leaves no temporary file in the folder.
+TEST_F(SaveFaults, FailedRenameLeavesNoTemporaryFile) {
+    EXPECT_EQ(trace_save(file, 'B', {SYS_rename, SYS_renameat, SYS_renameat2}, AtCall::FAIL), 0);
+    EXPECT_TRUE(old_file_whole());
+    EXPECT_TRUE(only_the_file());
 }
 
 // Killed while its bytes go to the disk, a save leaves a temporary file
@@ -252,10 +284,11 @@ TEST_F(SaveFaults, ALiveSaveOfAnotherPidNamespaceKeepsItsTemporaryFile) {
                 std::fprintf(f, "%d", unused - 1);
                 std::fclose(f);
             }
-            _exit(stop_save_at(file, 'N', {SYS_fsync, SYS_fdatasync}, [&](pid_t) {
+            const int saved = trace_save(file, 'N', {SYS_fsync, SYS_fdatasync}, AtCall::HOLD, [&] {
                 char c = 's';
                 return write(report[1], &c, 1) == 1 && ::read(go[0], &c, 1) == 1;
-            }));
+            });
+            _exit(saved == 1 ? 0 : 1);
         }
         int status = 0;
         waitpid(first, &status, 0);

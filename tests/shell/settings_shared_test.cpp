@@ -2,8 +2,11 @@
 // program where its directory or the file there is the user's to write, else
 // in the user's state directory, starting from the administrator's file
 // beside the program.
-// Each case runs as an ordinary user in a child process (root drops to
-// nobody there, since root may write everywhere).
+// Each case runs as an ordinary user in a process of its own (root drops to
+// nobody there, since root may write everywhere): a copy of this test
+// program installed in the scratch bin folder, as a real install would be,
+// so the user reaches it wherever the build lies.
+#include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -24,7 +27,6 @@
 #include "shell/settings/file.h"
 #include "shell/settings/place.h"
 #include "tests/support/screen_text.h"
-#include "tests/support/self_link.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
 
@@ -87,11 +89,40 @@ struct Seen {
     char failure[512] = "";
 };
 
+// Set in the installed copy: the pipe to write what it saw to.
+constexpr char CHILD_FD[] = "SHARED_INSTALL_CHILD_FD";
+
+// The installed copy, started in the work folder as the user: read, change
+// to SAVED, save, read again; then it ends before any test runs.
+class InstalledCopy : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* fd = std::getenv(CHILD_FD);
+        if (!fd) return;
+        ScriptHost host;
+        ConsoleFixture fixture{host};
+        Seen seen;
+        volts = DEFAULT;
+        shell::rem(LAYOUT);
+        seen.first = volts;
+        volts = SAVED;
+        shell::rems(LAYOUT);
+        seen.message =
+            row_trimmed(shell::screen(), 8) == " Datei \"probe.rem\" läßt sich nicht speichern!" &&
+            host.pauses == std::vector<unsigned>{5000};
+        volts = DEFAULT;
+        shell::rem(LAYOUT);
+        seen.second = volts;
+        std::snprintf(seen.failure, sizeof seen.failure, "%s", shell::save_failure());
+        _exit(write(std::atoi(fd), &seen, sizeof seen) == sizeof seen ? 0 : 3);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const installed_copy =
+    ::testing::AddGlobalTestEnvironment(new InstalledCopy);
+
 class SharedInstall : public ::testing::Test {
 protected:
     fs::path base, bin, work, state, suite;
-    ScriptHost host;
-    ConsoleFixture fixture{host};
     const bool root = geteuid() == 0;
 
     void SetUp() override {
@@ -101,7 +132,10 @@ protected:
         suite = state / shell::SUITE;
         fs::permissions(base, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
         for (const fs::path& d : {bin, work, state}) fs::create_directory(d);
-        ASSERT_TRUE(link_to_self((bin / "probe").c_str()));
+        fs::copy_file("/proc/self/exe", bin / "probe");
+        fs::permissions(bin / "probe", fs::perms::owner_all | fs::perms::group_read |
+                                           fs::perms::group_exec | fs::perms::others_read |
+                                           fs::perms::others_exec);
         allow(work, true);
     }
     void TearDown() override {
@@ -132,7 +166,8 @@ protected:
         }
     }
 
-    // Two starts in a child as the user: read, change to SAVED, save, read again.
+    // Two starts as the user, in the installed copy (see below); with
+    // hide_proc, where /proc is covered.
     Seen run_as_user(bool hide_proc = false) {
         int fds[2];
         EXPECT_EQ(pipe(fds), 0);
@@ -143,20 +178,11 @@ protected:
             if (root && (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
                 _exit(2);
             fs::current_path(work);
-            Seen seen;
-            volts = DEFAULT;
-            shell::rem(LAYOUT);
-            seen.first = volts;
-            volts = SAVED;
-            shell::rems(LAYOUT);
-            seen.message = row_trimmed(shell::screen(), 8) ==
-                               " Datei \"probe.rem\" läßt sich nicht speichern!" &&
-                           host.pauses == std::vector<unsigned>{5000};
-            volts = DEFAULT;
-            shell::rem(LAYOUT);
-            seen.second = volts;
-            std::snprintf(seen.failure, sizeof seen.failure, "%s", shell::save_failure());
-            _exit(write(fds[1], &seen, sizeof seen) == sizeof seen ? 0 : 3);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            setenv(CHILD_FD, std::to_string(fds[1]).c_str(), 1);
+            execl((bin / "probe").c_str(), "probe", static_cast<char*>(nullptr));
+            _exit(4);
         }
         close(fds[1]);
         Seen seen;
