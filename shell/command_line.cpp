@@ -96,8 +96,7 @@ int command_line(const Program& p, int argc, char** argv, Interactive interactiv
         case Mode::SPICE: return print(p, mode, file);
         case Mode::SCREEN: break;
     }
-    if (file) use_settings_file(file);
-    return interactive(p, file != nullptr);
+    return interactive(p, file);
 }
 
 }  // namespace shell

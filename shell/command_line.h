@@ -6,9 +6,9 @@
 
 namespace shell {
 
-// Runs the program on the terminal; named_file says whether the user named
-// the settings file (a failed save then fails the program).
-using Interactive = int (*)(const Program& program, bool named_file);
+// Runs the program on the terminal, with the settings file the user named
+// (null: the one the program finds itself).
+using Interactive = int (*)(const Program& program, const char* file);
 
 // Does what the arguments ask and returns the exit status: 0, 1 where a
 // named file cannot be read or saved, 2 for arguments it does not know.

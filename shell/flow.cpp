@@ -88,12 +88,12 @@ void exit_screen(const Program& p) {
 
 }  // namespace
 
-bool run(const Program& p) {
+bool run(const Program& p, const char* file) {
     // Any key but ESC and Space starts over: defaults, file, intro screen.
     do {
         a = 0;
         p.defaults();
-        rem(p.settings);
+        file ? rem_from(p.settings, file) : rem(p.settings);
         clrscr();
         _setcursortype(_NOCURSOR);
         intro_screen(p);
@@ -107,7 +107,7 @@ bool run(const Program& p) {
     exit_screen(p);
     // On the terminal before the save, however long the disk takes.
     show_screen();
-    return rems(p.settings);
+    return file ? rems_to(p.settings, file) : rems(p.settings);
 }
 
 }  // namespace shell

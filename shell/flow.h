@@ -7,7 +7,8 @@
 namespace shell {
 
 // Runs the whole flow on the console; returns when the program is to end,
-// with whether the values were saved.
-bool run(const Program& program);
+// false when the settings could not be saved (save_failure() says why).
+// With a file, the settings are read from there and saved there alone.
+bool run(const Program& program, const char* file = nullptr);
 
 }  // namespace shell

@@ -54,7 +54,7 @@ bool start_on_screen(const Program& p, const char* file) {
     reset_console();
     p.defaults();
     if (file) {
-        if (!read_settings_from(p.settings, file)) return false;
+        if (!rem_from(p.settings, file)) return false;
     } else {
         rem(p.settings);
     }

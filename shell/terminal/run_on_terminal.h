@@ -6,8 +6,9 @@
 
 namespace shell::term {
 
-// Returns the process exit status: 1 where the start failed, or where a
-// settings file the user named could not be saved.
-int run_on_terminal(const Program& program, bool named_file);
+// Returns the process exit status: 1 where the start failed or the values
+// could not be saved. With a file, the settings are read from there and
+// saved there alone.
+int run_on_terminal(const Program& program, const char* file = nullptr);
 
 }  // namespace shell::term

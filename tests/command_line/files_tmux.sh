@@ -2,7 +2,8 @@
 # A settings file the user names, on a real terminal: two designs kept in
 # two files stay apart across runs, a missing file is made, the program's
 # own file is neither read nor written, and a file that cannot be saved
-# shows the message and ends the program with status 1.
+# shows the message, names itself on stderr and ends the program with
+# status 1.
 # Usage: files_tmux.sh PATH-TO-PROGRAM
 set -u
 . "$(dirname "$0")/../tmux/lib.sh"
@@ -82,8 +83,9 @@ TM_CASE="a file that cannot be saved"
 tm_run "./$name" no-such-folder/x.rem
 tm_wait_text "$INTRO"
 tm_keys Escape
-tm_wait_text "Datei \"no-such-folder/x.rem\" läßt sich nicht speichern!"
+tm_wait_text "Datei \"$name.rem\" läßt sich nicht speichern!"
 tm_expect_exit 1
+tm_wait_text "$name: no-such-folder/x.rem: "
 tm_check '[ ! -e "$name.rem" ]' "fell back to the program's own file"
 
 tm_done
