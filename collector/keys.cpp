@@ -57,7 +57,7 @@ void re_down() {
 }
 void rp_up() {
     w_anze = 1;
-    step_up(irp, 1, TRIMMER_RANGE.high);
+    step_up(irp, 1, shell::TRIMMER_RANGE.high);
 }
 void rp_down() {
     w_anze = 1;

@@ -45,7 +45,7 @@ void rc_up() { step_up(irc, 1, last_index()); }
 void rc_down() { step_down(irc, 1, 0); }
 void re_up() { step_up(ire, 1, last_index()); }
 void re_down() { step_down(ire, 1, 0); }
-void rp_up() { step_up(irp, 1, TRIMMER_RANGE.high); }
+void rp_up() { step_up(irp, 1, shell::TRIMMER_RANGE.high); }
 void rp_down() { step_down(irp, 1, 0); }
 
 // Stepping Uc leaves half-supply mode first.
