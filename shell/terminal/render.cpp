@@ -18,6 +18,12 @@ Renderer::Renderer(ColourMode mode, bool utf8, bool erase_fills)
     : live_(mode, utf8, erase_fills), trial_(mode, utf8, erase_fills) {}
 
 void Renderer::invalidate() { live_.invalidate(); }
+
+void Renderer::use_utf8() {
+    live_.use_utf8();
+    trial_.use_utf8();
+    live_.invalidate();
+}
 void Renderer::resize(int cols, int rows) { live_.resize(cols, rows); }
 
 std::size_t Renderer::frame(const Screen& back, char* out, std::size_t cap) {

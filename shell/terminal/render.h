@@ -30,6 +30,10 @@ public:
     void resize(int cols, int rows);
     // Frames wrapped in synchronized output (the default) or not.
     void synchronize(bool on) { sync_ = on; }
+    bool synchronized() const { return sync_; }
+    // UTF-8 from now on, where the terminal turned out to take it; the next
+    // frame repaints.
+    void use_utf8();
 
     // Every cell in 24-bit colour with both colours changed, plus motion.
     static constexpr std::size_t FRAME_MAX = 128 * 1024;
