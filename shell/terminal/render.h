@@ -40,6 +40,7 @@ public:
 
 private:
     std::size_t render(const Screen& back, char* out, std::size_t cap, bool leaving);
+    const Screen& as_shown(const Screen& back);
     std::size_t encode(Painter& painter, const Screen& back, char* out, std::size_t cap,
                        bool leaving);
 
@@ -47,6 +48,9 @@ private:
     // the diff. Fixed-size: nothing is allocated per frame.
     Painter live_, trial_;
     bool sync_ = true;
+    bool utf8_;
+    // The screen with its stand-ins, where the terminal takes no UTF-8.
+    Screen shown_;
 };
 
 }  // namespace shell::term
