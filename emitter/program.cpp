@@ -3,11 +3,12 @@
 
 const shell::Program& shell::the_program() {
     static const Program program = {
-        .title = "npn-Emitterschaltungs-Berechnung (grob)",
+        .title = vardek::TITLE,
         .title_column = 16,
         .intro = vardek::intro,
         .credit1 = "vardek - grobe Berechnung einer npn-Emitterschaltung",
         .credit2 = "Version vom 24.12.2026",
+        .reset = vardek::reset,
         .defaults = vardek::defaults,
         .settings = vardek::settings,
         .drawing = vardek::drawing,

@@ -3,11 +3,12 @@
 
 const shell::Program& shell::the_program() {
     static const Program program = {
-        .title = "npn-Schaltstufen-Berechnung (grob)",
+        .title = tigrun::TITLE,
         .title_column = 21,
         .intro = tigrun::intro,
         .credit1 = "tigrun - grobe Berechnung einer npn-Schaltstufe",
         .credit2 = "Version vom 24.12.2026",
+        .reset = tigrun::reset,
         .defaults = tigrun::defaults,
         .settings = tigrun::settings,
         .drawing = tigrun::drawing,

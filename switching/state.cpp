@@ -5,6 +5,11 @@ namespace tigrun {
 long double Ub, Uv, irv, Rc, Ver;
 long double Ibasis, Ic, m;
 
+void reset() {
+    Ub = Uv = irv = Rc = Ver = 0;
+    Ibasis = Ic = m = 0;
+}
+
 void defaults() {
     Ub = 5.0;
     Uv = 2.0;

@@ -25,9 +25,9 @@ struct Environment {
 struct TerminalTraits {
     ColourMode colours;
     bool erase_fills;
-    bool alt_modes;  // xterm's modes 1036 and 1039
-    bool asks_sync;  // DECRQM is asked (else frames are not wrapped)
-    bool addresses;  // cursor addressing; without it the program cannot run
+    bool alt_modes = true;  // xterm's modes 1036 and 1039
+    bool asks_sync = true;  // DECRQM is asked (else frames are not wrapped)
+    bool addresses = true;  // cursor addressing; without it the program cannot run
 };
 
 TerminalTraits judge_terminal(const Environment& env);

@@ -19,7 +19,6 @@
 namespace shell::term {
 namespace {
 
-constexpr int IN = 0, OUT = 1;
 constexpr int OUTPUT_GRACE_MS = 500;
 // How long the end waits for an answer still on its way.
 constexpr int EXIT_ANSWER_WAIT_MS = 250;
@@ -45,8 +44,9 @@ std::uint64_t now_ms() {
 
 }  // namespace
 
-TerminalHost::TerminalHost(TerminalTraits traits, bool utf8, bool probe_utf8)
-    : renderer_(traits.colours, utf8, traits.erase_fills),
+TerminalHost::TerminalHost(TerminalTraits traits, bool utf8, Descriptors fds, bool probe_utf8)
+    : fds_(fds),
+      renderer_(traits.colours, utf8, traits.erase_fills),
       traits_(traits),
       probe_utf8_(probe_utf8) {
     decoder_.set_utf8(utf8);
@@ -59,9 +59,9 @@ TerminalHost::TerminalHost(TerminalTraits traits, bool utf8, bool probe_utf8)
 
 StartFailure TerminalHost::start() {
     StartFailure failure = StartFailure::SIGNALS;
-    if (install_signals(OUT)) {
+    if (install_signals(fds_.out)) {
         failure = StartFailure::MODES;
-        if (save_modes(IN) && raw_modes()) {
+        if (save_modes(fds_.in) && raw_modes()) {
             alt_sends_esc(true);
             check_size();
             return StartFailure::NONE;
@@ -144,7 +144,7 @@ unsigned TerminalHost::handle_signals() {
 
 void TerminalHost::suspend() {
     if (hung_up_) return;
-    restore_display(OUT);
+    restore_display(fds_.out);
     alt_on_ = false;
     restore_modes(true);
     stop_self();
@@ -161,7 +161,7 @@ void TerminalHost::resume() {
 
 void TerminalHost::check_size() {
     winsize ws{};
-    const bool known = ioctl(OUT, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0;
+    const bool known = ioctl(fds_.out, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0;
     small_ = known && (ws.ws_col < COLS || ws.ws_row < ROWS);
     renderer_.resize(known ? ws.ws_col : COLS, known ? ws.ws_row : ROWS);
     if (small_) show_too_small(ws.ws_col, ws.ws_row);
@@ -267,7 +267,7 @@ void TerminalHost::send(const char* bytes, std::size_t n) {
     int flags = -1;
     if (hung_up_ || quit_) flags = hold_back();
     while (n > 0 && !gone_) {
-        const ssize_t w = write(OUT, bytes, n);
+        const ssize_t w = write(fds_.out, bytes, n);
         const int error = w < 0 ? errno : 0;
         if (w > 0) {
             bytes += w;
@@ -284,13 +284,13 @@ void TerminalHost::send(const char* bytes, std::size_t n) {
         }
         if (error == EAGAIN) wait_writable(flags >= 0);
     }
-    if (flags >= 0) fcntl(OUT, F_SETFL, flags);
+    if (flags >= 0) fcntl(fds_.out, F_SETFL, flags);
 }
 
 // Non-blocking output from now on; returns the flags to put back.
 int TerminalHost::hold_back() {
-    const int flags = fcntl(OUT, F_GETFL);
-    if (flags >= 0) fcntl(OUT, F_SETFL, flags | O_NONBLOCK);
+    const int flags = fcntl(fds_.out, F_GETFL);
+    if (flags >= 0) fcntl(fds_.out, F_SETFL, flags | O_NONBLOCK);
     return flags;
 }
 
@@ -301,17 +301,17 @@ void TerminalHost::wait_writable(bool bounded) {
         gone_ = true;
         return;
     }
-    pollfd fd{OUT, POLLOUT, 0};
+    pollfd fd{fds_.out, POLLOUT, 0};
     if (poll(&fd, 1, bounded ? OUTPUT_GRACE_MS : -1) == 0) gone_ = true;
 }
 
 bool TerminalHost::input_waiting() const {
-    pollfd fd{IN, POLLIN, 0};
+    pollfd fd{fds_.in, POLLIN, 0};
     return poll(&fd, 1, 0) > 0;
 }
 
 void TerminalHost::wait(int timeout_ms, bool for_input) {
-    pollfd fds[2] = {{signal_fd(), POLLIN, 0}, {IN, POLLIN, 0}};
+    pollfd fds[2] = {{signal_fd(), POLLIN, 0}, {fds_.in, POLLIN, 0}};
     if (poll(fds, for_input ? 2 : 1, timeout_ms) <= 0) return;
     if (fds[0].revents) drain_signal_fd();
     if (for_input && fds[1].revents) read_input();
@@ -325,7 +325,7 @@ void TerminalHost::read_input() {
         unread_ = true;
         return;
     }
-    const ssize_t n = read(IN, bytes, room);
+    const ssize_t n = read(fds_.in, bytes, room);
     unread_ = n > 0 && static_cast<std::size_t>(n) == room;
     if (n > 0) {
         decoder_.feed(bytes, static_cast<std::size_t>(n), now_ms());

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "shell/console/console.h"
+#include "shell/terminal/descriptors.h"
 #include "shell/terminal/environment.h"
 #include "shell/terminal/keydecoder.h"
 #include "shell/terminal/render.h"
@@ -18,7 +19,8 @@ class TerminalHost final : public Host {
 public:
     // probe_utf8: the locale tells no character set (C, POSIX): whether the
     // terminal takes UTF-8 is found out, ASCII until it says so.
-    TerminalHost(TerminalTraits traits, bool utf8, bool probe_utf8);
+    TerminalHost(TerminalTraits traits, bool utf8, Descriptors fds = STANDARD_DESCRIPTORS,
+                 bool probe_utf8 = false);
 
     // Raw mode and signals; on failure nothing is left changed.
     StartFailure start();
@@ -48,6 +50,7 @@ private:
     void read_input();
     bool input_waiting() const;
 
+    Descriptors fds_;
     KeyDecoder decoder_;
     Renderer renderer_;
     TerminalTraits traits_;

@@ -4,12 +4,12 @@
 
 #include <cstring>
 
+#include "shell/terminal/descriptors.h"
 #include "shell/terminal/glyphs.h"
 
 namespace shell::term {
 namespace {
 
-constexpr int ERR = 2;
 constexpr std::size_t COLUMNS = 80;
 
 }  // namespace
@@ -23,7 +23,7 @@ void tell(const char* name, const char32_t* text, bool utf8) {
     for (const char* c = ": "; *c && columns < COLUMNS; ++c, ++columns) line[n++] = *c;
     for (; *text && columns < COLUMNS; ++text, ++columns) n += encode_glyph(*text, utf8, line + n);
     line[n++] = '\n';
-    [[maybe_unused]] ssize_t w = write(ERR, line, n);
+    [[maybe_unused]] ssize_t w = write(STANDARD_DESCRIPTORS.err, line, n);
 }
 
 }  // namespace shell::term

@@ -18,7 +18,7 @@
 namespace shell::term {
 namespace {
 
-constexpr int IN = 0, OUT = 1;
+constexpr Descriptors FDS = STANDARD_DESCRIPTORS;
 
 // Each fits 80 columns behind the program's name.
 constexpr char32_t NOT_A_TERMINAL[] =
@@ -85,7 +85,7 @@ int run_on_terminal(const Program& program) {
     const bool utf8 = charset == Charset::UTF8;
     const char* name = program.settings.name;
     // Checked before anything is drawn or read: no settings file is written.
-    if (!isatty(IN) || !isatty(OUT)) {
+    if (!isatty(FDS.in) || !isatty(FDS.out)) {
         tell(name, NOT_A_TERMINAL, utf8);
         return 1;
     }
@@ -96,7 +96,7 @@ int run_on_terminal(const Program& program) {
     }
     // Static rather than on the stack: the host carries a 128 KiB frame
     // buffer and the renderer's screens, and none of it comes from the heap.
-    static TerminalHost host(traits, utf8, charset == Charset::UNKNOWN);
+    static TerminalHost host(traits, utf8, FDS, charset == Charset::UNKNOWN);
     if (const StartFailure failure = host.start(); failure != StartFailure::NONE) {
         tell(name, start_message(failure), utf8);
         return 1;

@@ -23,8 +23,8 @@ struct State {
 };
 
 State take() {
-    return {s::Ub,    s::Ue,    s::Ube,    s::Ver,   s::ir1,    s::ir2,    s::ire,   s::irp,
-            s::h_ir1, s::h_ir2, s::h_ire,  s::reihe, s::w_anzj, s::w_anze, s::w_anzr};
+    return {s::Ub,    s::Ue,    s::Ube,   s::Ver,   s::ir1,    s::ir2,    s::ire,   s::irp,
+            s::h_ir1, s::h_ir2, s::h_ire, s::reihe, s::w_anzj, s::w_anze, s::w_anzr};
 }
 
 void put(const State& v) {
@@ -55,9 +55,9 @@ using Edit = void (*)(State&);
 
 struct KeyCase {
     const char* name;
-    Edit before;      // applied to start()
+    Edit before;  // applied to start()
     shell::Key key;
-    Edit after;       // applied to the state before the key gives the state after it
+    Edit after;  // applied to the state before the key gives the state after it
 };
 
 std::ostream& operator<<(std::ostream& os, const KeyCase& c) { return os << c.name; }
@@ -77,9 +77,8 @@ const KeyCase CASES[] = {
      [](State& v) { v.Ub = 1; }},
     {"Alt+B by hand lowers Ub", [](State& v) { v.w_anzj = 2, v.Ue = 2; }, ext(scan::ALT_B),
      [](State& v) { v.Ub -= TENTH; }},
-    {"Alt+B by hand stops at Ue + Ube + 0.5",
-     [](State& v) { v.w_anzj = 2, v.Ue = 2, v.Ub = 3.15; }, ext(scan::ALT_B),
-     [](State& v) { v.Ub = v.Ue + v.Ube + 0.5; }},
+    {"Alt+B by hand stops at Ue + Ube + 0.5", [](State& v) { v.w_anzj = 2, v.Ue = 2, v.Ub = 3.15; },
+     ext(scan::ALT_B), [](State& v) { v.Ub = v.Ue + v.Ube + 0.5; }},
 
     // Base-emitter voltage
     {"u raises Ube", [](State&) {}, key('u'), [](State& v) { v.Ube += HUNDREDTH; }},
@@ -88,8 +87,8 @@ const KeyCase CASES[] = {
     // would leave 0.605 here.
     {"u takes its step back at the margin", [](State& v) { v.Ub = 2, v.Ue = 0.895; }, key('u'),
      [](State& v) { v.Ube = (v.Ube + HUNDREDTH) - HUNDREDTH; }},
-    {"u just below the margin steps",
-     [](State& v) { v.Ub = 2, v.Ue = 0.885; }, key('u'), [](State& v) { v.Ube += HUNDREDTH; }},
+    {"u just below the margin steps", [](State& v) { v.Ub = 2, v.Ue = 0.885; }, key('u'),
+     [](State& v) { v.Ube += HUNDREDTH; }},
     {"Alt+U lowers Ube", [](State&) {}, ext(scan::ALT_U), [](State& v) { v.Ube -= HUNDREDTH; }},
     {"Alt+U stops at 0.55", [](State& v) { v.Ube = 0.555; }, ext(scan::ALT_U),
      [](State& v) { v.Ube = 0.55; }},
@@ -99,6 +98,47 @@ const KeyCase CASES[] = {
     {"v stops at 1000", [](State& v) { v.Ver = 995; }, key('v'), [](State& v) { v.Ver = 1000; }},
     {"Alt+V lowers Ver by 10", [](State&) {}, ext(scan::ALT_V), [](State& v) { v.Ver = 390; }},
     {"Alt+V stops at 10", [](State& v) { v.Ver = 10; }, ext(scan::ALT_V), [](State&) {}},
+
+    // Divider: the key makes its resistor the given one
+    {"1 steps R1", [](State&) {}, key('1'), [](State& v) { v.ir1 = 66; }},
+    {"1 with R2 given makes R1 the given one", [](State& v) { v.w_anzr = 1; }, key('1'),
+     [](State& v) { v.w_anzr = 2, v.ir1 = 66; }},
+    {"1 stops at 85 in E12", [](State& v) { v.ir1 = 85; }, key('1'), [](State&) {}},
+    {"1 stops at 169 in E24", [](State& v) { v.reihe = 2, v.ir1 = 169; }, key('1'), [](State&) {}},
+    {"Alt+1 lowers R1", [](State& v) { v.w_anzr = 1; }, ext(scan::ALT_1),
+     [](State& v) { v.w_anzr = 2, v.ir1 = 64; }},
+    {"Alt+1 stops at 0", [](State& v) { v.ir1 = 0; }, ext(scan::ALT_1), [](State&) {}},
+    {"2 makes R2 the given one and steps it", [](State&) {}, key('2'),
+     [](State& v) { v.w_anzr = 1, v.ir2 = 69; }},
+    {"2 stops at 85 in E12", [](State& v) { v.ir2 = 85; }, key('2'),
+     [](State& v) { v.w_anzr = 1; }},
+    {"2 goes past 85 in E24", [](State& v) { v.reihe = 2, v.ir2 = 85; }, key('2'),
+     [](State& v) { v.w_anzr = 1, v.ir2 = 86; }},
+    {"Alt+2 lowers R2", [](State&) {}, ext(scan::ALT_2),
+     [](State& v) { v.w_anzr = 1, v.ir2 = 67; }},
+    {"Alt+2 stops at 0", [](State& v) { v.ir2 = 0; }, ext(scan::ALT_2),
+     [](State& v) { v.w_anzr = 1; }},
+
+    // Emitter resistor: the key selects its resistor, then steps it
+    {"e steps the fixed resistor", [](State&) {}, key('e'), [](State& v) { v.ire = 50; }},
+    {"e in trimmer mode selects the fixed resistor and steps it", [](State& v) { v.w_anze = 1; },
+     key('e'), [](State& v) { v.w_anze = 2, v.ire = 50; }},
+    {"e stops at 85 in E12", [](State& v) { v.ire = 85; }, key('e'), [](State&) {}},
+    {"e goes past 85 in E24", [](State& v) { v.reihe = 2, v.ire = 85; }, key('e'),
+     [](State& v) { v.ire = 86; }},
+    {"e stops at 169 in E24", [](State& v) { v.reihe = 2, v.ire = 169; }, key('e'), [](State&) {}},
+    {"Alt+E lowers the fixed resistor", [](State&) {}, ext(scan::ALT_E),
+     [](State& v) { v.ire = 48; }},
+    {"Alt+E at 0 stays but selects the fixed resistor", [](State& v) { v.w_anze = 1, v.ire = 0; },
+     ext(scan::ALT_E), [](State& v) { v.w_anze = 2; }},
+    {"p selects the trimmer and steps it", [](State&) {}, key('p'),
+     [](State& v) { v.w_anze = 1, v.irp = 8; }},
+    {"p at 10 stays but selects the trimmer", [](State& v) { v.irp = 10; }, key('p'),
+     [](State& v) { v.w_anze = 1; }},
+    {"Alt+P selects the trimmer and lowers it", [](State&) {}, ext(scan::ALT_P),
+     [](State& v) { v.w_anze = 1, v.irp = 6; }},
+    {"Alt+P stops at 0", [](State& v) { v.w_anze = 1, v.irp = 0; }, ext(scan::ALT_P),
+     [](State&) {}},
 
     // Emitter voltage
     {"j goes to hand-set mode and steps from Ub / 2", [](State&) {}, key('j'),
@@ -113,49 +153,6 @@ const KeyCase CASES[] = {
      key('h'), [](State& v) { v.w_anzj = 1, v.Ue = v.Ub / 2; }},
     {"Alt+H returns to half the supply", [](State& v) { v.w_anzj = 2, v.Ue = 0.5; },
      ext(scan::ALT_H), [](State& v) { v.w_anzj = 1, v.Ue = v.Ub / 2; }},
-
-    // Emitter resistor: the key selects its resistor, then steps it
-    {"e steps the fixed resistor", [](State&) {}, key('e'), [](State& v) { v.ire = 50; }},
-    {"e in trimmer mode selects the fixed resistor and steps it", [](State& v) { v.w_anze = 1; },
-     key('e'), [](State& v) { v.w_anze = 2, v.ire = 50; }},
-    {"e stops at 85 in E12", [](State& v) { v.ire = 85; }, key('e'), [](State&) {}},
-    {"e goes past 85 in E24", [](State& v) { v.reihe = 2, v.ire = 85; }, key('e'),
-     [](State& v) { v.ire = 86; }},
-    {"e stops at 169 in E24", [](State& v) { v.reihe = 2, v.ire = 169; }, key('e'),
-     [](State&) {}},
-    {"Alt+E lowers the fixed resistor", [](State&) {}, ext(scan::ALT_E),
-     [](State& v) { v.ire = 48; }},
-    {"Alt+E at 0 stays but selects the fixed resistor",
-     [](State& v) { v.w_anze = 1, v.ire = 0; }, ext(scan::ALT_E), [](State& v) { v.w_anze = 2; }},
-    {"p selects the trimmer and steps it", [](State&) {}, key('p'),
-     [](State& v) { v.w_anze = 1, v.irp = 8; }},
-    {"p at 10 stays but selects the trimmer", [](State& v) { v.irp = 10; }, key('p'),
-     [](State& v) { v.w_anze = 1; }},
-    {"Alt+P selects the trimmer and lowers it", [](State&) {}, ext(scan::ALT_P),
-     [](State& v) { v.w_anze = 1, v.irp = 6; }},
-    {"Alt+P stops at 0", [](State& v) { v.w_anze = 1, v.irp = 0; }, ext(scan::ALT_P),
-     [](State&) {}},
-
-    // Divider: the key makes its resistor the given one
-    {"1 steps R1", [](State&) {}, key('1'), [](State& v) { v.ir1 = 66; }},
-    {"1 with R2 given makes R1 the given one", [](State& v) { v.w_anzr = 1; }, key('1'),
-     [](State& v) { v.w_anzr = 2, v.ir1 = 66; }},
-    {"1 stops at 85 in E12", [](State& v) { v.ir1 = 85; }, key('1'), [](State&) {}},
-    {"1 stops at 169 in E24", [](State& v) { v.reihe = 2, v.ir1 = 169; }, key('1'),
-     [](State&) {}},
-    {"Alt+1 lowers R1", [](State& v) { v.w_anzr = 1; }, ext(scan::ALT_1),
-     [](State& v) { v.w_anzr = 2, v.ir1 = 64; }},
-    {"Alt+1 stops at 0", [](State& v) { v.ir1 = 0; }, ext(scan::ALT_1), [](State&) {}},
-    {"2 makes R2 the given one and steps it", [](State&) {}, key('2'),
-     [](State& v) { v.w_anzr = 1, v.ir2 = 69; }},
-    {"2 stops at 85 in E12", [](State& v) { v.ir2 = 85; }, key('2'),
-     [](State& v) { v.w_anzr = 1; }},
-    {"2 goes past 85 in E24", [](State& v) { v.reihe = 2, v.ir2 = 85; }, key('2'),
-     [](State& v) { v.w_anzr = 1, v.ir2 = 86; }},
-    {"Alt+2 lowers R2", [](State&) {}, ext(scan::ALT_2),
-     [](State& v) { v.w_anzr = 1, v.ir2 = 67; }},
-    {"Alt+2 stops at 0", [](State& v) { v.ir2 = 0; }, ext(scan::ALT_2),
-     [](State& v) { v.w_anzr = 1; }},
 
     // Series switch (the shell's tests go through it in full): R1, R2 and
     // Re move, each keeping its old value in its scratch value; the trimmer
@@ -179,8 +176,7 @@ TEST_P(KeySteps, ChangeTheStateAsTheTableSays) {
     EXPECT_EQ(take(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(CASES),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(CASES), testing_support::CaseName());
 
 class Keys : public StateTest {};
 

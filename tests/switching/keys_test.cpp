@@ -22,7 +22,8 @@ class Keys : public StateTest {};
 
 // In the order of State.
 enum Quantity { UB, UV, IRV, RC, VER };
-long double* const QUANTITIES[] = {&tigrun::Ub, &tigrun::Uv, &tigrun::irv, &tigrun::Rc, &tigrun::Ver};
+long double* const QUANTITIES[] = {&tigrun::Ub, &tigrun::Uv, &tigrun::irv, &tigrun::Rc,
+                                   &tigrun::Ver};
 long double& quantity(Quantity q) { return *QUANTITIES[q]; }
 
 struct StepCase {
@@ -44,10 +45,6 @@ const StepCase STEPS[] = {
     {"Alt+B lowers Ub", ext(scan::ALT_B), UB, 5.0, 5.0 - TENTH},
     {"Alt+B stops at 0.8", ext(scan::ALT_B), UB, 0.85, U_MIN},
     {"Alt+B at 0.8 stays", ext(scan::ALT_B), UB, U_MIN, U_MIN},
-    {"e raises Uein", {'e'}, UV, 2.0, 2.0 + TENTH},
-    {"e stops at 100", {'e'}, UV, 99.99, 100},
-    {"Alt+E lowers Uein", ext(scan::ALT_E), UV, 2.0, 2.0 - TENTH},
-    {"Alt+E stops at 0.9", ext(scan::ALT_E), UV, 0.95, UV_MIN},
     {"v raises the gain", {'v'}, VER, 400, 410},
     {"v stops at 100000", {'v'}, VER, 99995, 100000},
     {"Alt+V lowers the gain", ext(scan::ALT_V), VER, 400, 390},
@@ -71,6 +68,10 @@ const StepCase STEPS[] = {
     {"Down at 1 stays", ext(scan::DOWN), RC, 1, 1},
     {"Alt+Down from 5 stops at 1", ext(scan::ALT_DOWN), RC, 5, 1},
     {"Rc is not snapped to the step", ext(scan::ALT_UP), RC, 1001, 1011},
+    {"e raises Uein", {'e'}, UV, 2.0, 2.0 + TENTH},
+    {"e stops at 100", {'e'}, UV, 99.99, 100},
+    {"Alt+E lowers Uein", ext(scan::ALT_E), UV, 2.0, 2.0 - TENTH},
+    {"Alt+E stops at 0.9", ext(scan::ALT_E), UV, 0.95, UV_MIN},
 };
 
 class KeySteps : public Keys, public ::testing::WithParamInterface<StepCase> {};
@@ -88,12 +89,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(STEPS), testing_su
 
 // Holding a key down runs into the limit and stays there.
 TEST_F(Keys, RepeatedLoweringEndsAtTheLowerLimits) {
-    struct { Key key; Quantity q; long double limit; } runs[] = {
-        {ext(scan::ALT_B), UB, U_MIN},
-        {ext(scan::ALT_E), UV, UV_MIN},
-        {ext(scan::ALT_V), VER, 10},
-        {ext(scan::ALT_R), IRV, 0},
-        {ext(scan::CTRL_DOWN), RC, 1},
+    struct {
+        Key key;
+        Quantity q;
+        long double limit;
+    } runs[] = {
+        {ext(scan::ALT_B), UB, U_MIN}, {ext(scan::ALT_E), UV, UV_MIN}, {ext(scan::ALT_V), VER, 10},
+        {ext(scan::ALT_R), IRV, 0},    {ext(scan::CTRL_DOWN), RC, 1},
     };
     for (const auto& r : runs) {
         tigrun::defaults();
@@ -178,15 +180,23 @@ protected:
 TEST_P(Redraw, OnlyTableKeysRedrawAndOnlyTheyChangeAValue) {
     const RedrawCase& c = GetParam();
     EXPECT_EQ(marker_survives(c.key), !c.redraws);
-    if (!c.redraws) EXPECT_EQ(now(), DEFAULTS);
+    if (!c.redraws) {
+        EXPECT_EQ(now(), DEFAULTS);
+    }
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Redraw, ::testing::ValuesIn(REDRAW_CASES), testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Redraw, ::testing::ValuesIn(REDRAW_CASES),
+                         testing_support::CaseName());
 
 class KeyRuns : public RunTest {};
 
 // Through the loop, the road of a few keys ends in the Rc field.
 TEST_F(KeyRuns, CursorKeysSetRcOnScreen) {
-    host.type(" ").ext(scan::CTRL_DOWN).ext(scan::CTRL_UP).ext(scan::ALT_UP, 3).ext(scan::UP, 2).ext(scan::DOWN);
+    host.type(" ")
+        .ext(scan::CTRL_DOWN)
+        .ext(scan::CTRL_UP)
+        .ext(scan::ALT_UP, 3)
+        .ext(scan::UP, 2)
+        .ext(scan::DOWN);
     run();
     EXPECT_EQ(tigrun::Rc, 1032);
     EXPECT_EQ(tigrun_test::shown(host.screens.at(9), tigrun_test::RC), "1.032 Kohm");

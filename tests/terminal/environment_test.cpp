@@ -8,7 +8,8 @@ using shell::term::ColourMode;
 using shell::term::Environment;
 using shell::term::judge_terminal;
 
-constexpr ColourMode C16 = ColourMode::ANSI16, C256 = ColourMode::ANSI256, C24 = ColourMode::TRUECOLOR;
+constexpr ColourMode C16 = ColourMode::ANSI16, C256 = ColourMode::ANSI256,
+                     C24 = ColourMode::TRUECOLOR;
 constexpr bool ERASE = true, BLANKS = false;
 constexpr bool ALT = true, NO_ALT = false;    // xterm's Alt modes sent
 constexpr bool ASK = true, NO_ASK = false;    // DECRQM asked
@@ -88,8 +89,9 @@ TEST(TerminalJudgement, TableOfEnvironments) {
         env.tmux = c.tmux;
         env.xterm_version = c.known;
         const auto traits = judge_terminal(env);
-        const std::string name = std::string(c.term ? c.term : "(unset)") + " COLORTERM=" +
-                                 (c.colorterm ? c.colorterm : "") + (c.sty ? " STY" : "") + (c.tmux ? " TMUX" : "") +
+        const std::string name = std::string(c.term ? c.term : "(unset)") +
+                                 " COLORTERM=" + (c.colorterm ? c.colorterm : "") +
+                                 (c.sty ? " STY" : "") + (c.tmux ? " TMUX" : "") +
                                  (c.known ? " XTERM_VERSION" : "");
         EXPECT_EQ(traits.colours, c.colours) << name;
         EXPECT_EQ(traits.erase_fills, c.erase_fills) << name;
