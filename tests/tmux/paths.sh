@@ -36,30 +36,32 @@ shot() {
 # Whether FILE, a screen as text, holds TEXT.
 has_in() { grep -a -q -F -- "$2" "$1" 2>/dev/null; }
 
-TM_CASE="tmux inside a default xterm"
-rm -f "$name.rem"
-inner="tmux -S $TM_DIR/.inner.sock -f $TM_DIR/.tmux.conf"
-xt_run $inner new-session -x 80 -y 25 "./$name"
-xt_wait_log "Leertaste" || tm_done
-xt_keys space "${KEYS[@]}"
-tm_poll eval '$inner capture-pane -p >inner.txt; has_in inner.txt "$stepped"' ||
-    tm_fail "Alt+b did not step Ub down: $(grep -o "Ub=[^V]*V" inner.txt | head -1)"
-shot tmux
-xt_keys Escape
-tm_poll test -s "$TM_DIR/.status" || tm_fail "the program did not end on ESC"
-kill "$XT_PID" 2>/dev/null; XT_PID=""
+# The multiplexer that CMD... starts in a default xterm: Alt+b steps Ub
+# down; SHOW FILE writes the multiplexer's screen as text into FILE.
+in_xterm() {
+    local show=$1 label=$2
+    shift 2
+    rm -f "$name.rem" inner.txt
+    xt_run "$@"
+    xt_wait_log "Leertaste" || tm_done
+    xt_keys space "${KEYS[@]}"
+    tm_poll eval '$show inner.txt; has_in inner.txt "$stepped"' ||
+        tm_fail "Alt+b did not step Ub down: $(grep -a -o "Ub=[^V]*V" inner.txt | head -1)"
+    shot "$label"
+    xt_keys Escape
+    tm_poll test -s "$TM_DIR/.status" || tm_fail "the program did not end on ESC"
+    kill "$XT_PID" 2>/dev/null
+    XT_PID=""
+}
 
+inner="tmux -S $TM_DIR/.inner.sock -f $TM_DIR/.tmux.conf"
+tmux_shows() { $inner capture-pane -p >"$1"; }
+screen_shows() { screen -S inxterm -X hardcopy "$TM_DIR/$1"; }
+
+TM_CASE="tmux inside a default xterm"
+in_xterm tmux_shows tmux $inner new-session -x 80 -y 25 "./$name"
 TM_CASE="GNU screen inside a default xterm"
-rm -f "$name.rem" hardcopy.txt
-xt_run screen -c .screenrc -S inxterm "./$name"
-xt_wait_log "Leertaste" || tm_done
-xt_keys space "${KEYS[@]}"
-tm_poll eval 'screen -S inxterm -X hardcopy "$TM_DIR/hardcopy.txt"; has_in hardcopy.txt "$stepped"' ||
-    tm_fail "Alt+b did not step Ub down: $(grep -o "Ub=[^V]*V" hardcopy.txt | head -1)"
-shot screen
-xt_keys Escape
-tm_poll test -s "$TM_DIR/.status" || tm_fail "the program did not end on ESC"
-kill "$XT_PID" 2>/dev/null; XT_PID=""
+in_xterm screen_shows screen screen -c .screenrc -S inxterm "./$name"
 
 # What ssh, sudo and env -i leave: the xterm's own TERM, nothing else.
 TM_CASE="TERM=xterm without XTERM_VERSION and COLORTERM"
