@@ -80,7 +80,8 @@ private:
 Sandbox::Sandbox(const std::string& program)
     : ScratchDir(shell::the_program().settings.name, ASIDE, program) {}
 
-ScriptRun play(const Script& script, const std::string& program, const std::string& counter, Answer answer) {
+ScriptRun play(const Script& script, const std::string& program, const std::string& counter,
+               Answer answer) {
     ScriptRun run;
     run.name = script.name;
     const std::vector<shell::Screen> shots = snapshots(script.steps);

@@ -89,9 +89,9 @@ void Session::send(const std::string& bytes) {
 
 const char* answer_bytes(Answer a) {
     switch (a) {
-    case Answer::HAS_SYNC: return "\x1b[?2026;2$y\x1b[?62;22c";
-    case Answer::ATTRIBUTES_ONLY: return "\x1b[?62;22c";
-    default: return "";
+        case Answer::HAS_SYNC: return "\x1b[?2026;2$y\x1b[?62;22c";
+        case Answer::ATTRIBUTES_ONLY: return "\x1b[?62;22c";
+        default: return "";
     }
 }
 

@@ -31,7 +31,8 @@ std::string file(const std::filesystem::path& path) {
 struct OnPty {
     ScratchDir box{"vardek", ScratchDir::ASIDE, VARDEK};
     bench::Session s{{"/bin/sh", "-c", "./vardek; stty raw -echo min 0 time 3; cat >left"},
-                     box.path().string(), ""};
+                     box.path().string(),
+                     ""};
     OnPty() { s.burst(5000, QUIET_MS); }
     void end() { EXPECT_TRUE(s.finish(5000)) << "the program did not end"; }
     std::string left() const { return file(box.path() / "left"); }

@@ -11,9 +11,9 @@ using shell::term::judge_terminal;
 constexpr ColourMode C16 = ColourMode::ANSI16, C256 = ColourMode::ANSI256,
                      C24 = ColourMode::TRUECOLOR;
 constexpr bool ERASE = true, BLANKS = false;
-constexpr bool ALT = true, NO_ALT = false;    // xterm's Alt modes sent
-constexpr bool ASK = true, NO_ASK = false;    // DECRQM asked
-constexpr bool ADDR = true, DUMB = false;     // cursor addressing
+constexpr bool ALT = true, NO_ALT = false;  // xterm's Alt modes sent
+constexpr bool ASK = true, NO_ASK = false;  // DECRQM asked
+constexpr bool ADDR = true, DUMB = false;   // cursor addressing
 
 struct Case {
     const char* term;
