@@ -5,6 +5,12 @@
 
 namespace shell {
 
+// The values a key keeps its quantity within: low <= v <= high.
+struct Range {
+    long double low, high;
+    constexpr bool holds(long double v) const { return v >= low && v <= high; }
+};
+
 inline void step_up(long double& value, long double step, long double limit) {
     value += step;
     if (value >= limit) value = limit;

@@ -1,16 +1,20 @@
 #include "shell/terminal/run_on_terminal.h"
 
 #include <langinfo.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "shell/console/console.h"
 #include "shell/flow.h"
+#include "shell/settings/settings.h"
 #include "shell/terminal/environment.h"
 #include "shell/terminal/host.h"
 #include "shell/terminal/message.h"
@@ -78,6 +82,16 @@ Charset locale_charset() {
     return std::strcmp(set, "ANSI_X3.4-1968") == 0 ? Charset::UNKNOWN : Charset::OWN;
 }
 
+// A line as it stands, bytes and all (a path is not text in any one set).
+// The limit that may have made the save fail must not end the process here:
+// SIGXFSZ is ignored, the line lost at worst.
+void report_line(const char* line) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    char end[] = "\n";
+    iovec parts[] = {{const_cast<char*>(line), std::strlen(line)}, {end, 1}};
+    [[maybe_unused]] ssize_t w = writev(FDS.err, parts, 2);
+}
+
 }  // namespace
 
 int run_on_terminal(const Program& program) {
@@ -102,10 +116,12 @@ int run_on_terminal(const Program& program) {
         return 1;
     }
     set_host(&host);
-    run(program);
+    const bool saved = run(program);
     host.finish();
     set_host(nullptr);
-    return 0;
+    // Once the terminal is itself again: where the save went wrong and why.
+    if (!saved) report_line(save_failure());
+    return saved ? 0 : 1;
 }
 
 }  // namespace shell::term

@@ -22,7 +22,8 @@ struct Calls {
 long double value;
 std::uint8_t flag;
 
-const shell::SettingsField FIELDS[] = {shell::real_field(&value), shell::flag_field(&flag)};
+const shell::SettingsField FIELDS[] = {shell::real_field(&value, {0, 100}),
+                                       shell::flag_field(&flag)};
 
 const shell::Piece INTRO[] = {
     {1, 5, " ACHTUNG:", shell::LIGHTGREEN},
@@ -49,7 +50,7 @@ const shell::Program PROBE{"Probe-Berechnung (grob)",
                                value = 10;
                                flag = 1;
                            },
-                           {"probe", FIELDS, nullptr},
+                           {"probe", FIELDS},
                            [] {
                                ++calls.drawing;
                                window(1, 1, 80, 1);
