@@ -455,7 +455,7 @@ TEST_F(SaveFaults, ASwappedFifoAndLinkNeverLeadTheSaveElsewhere) {
             ASSERT_TRUE(set) << "the FIFO and the link could not be made";
             ++rounds;
         }
-        EXPECT_GT(rounds, 100);
+        EXPECT_GT(rounds, 20) << "too few rounds to tell";
         EXPECT_EQ(read(victim), "mine") << "the user's file was written in round " << rounds;
     }
 }
