@@ -11,5 +11,5 @@ bool invariants_hold();
 
 // For the invariants: a flag holds 1 or 2; a value lies in [lo, hi].
 inline bool flag(std::uint8_t f) { return f == 1 || f == 2; }
-using shell::within;
+inline bool within(long double v, long double lo, long double hi) { return v >= lo && v <= hi; }
 }  // namespace fuzzing
