@@ -14,27 +14,26 @@ using shell::BROWN;
 using shell::GREEN;
 using shell::RED;
 
+using shell::ohms;
 using shell::show;
 using shell::ValueField;
 
-// The value fields of the schematic screen, in screen coordinates.
+// The value fields of the schematic screen, in screen order: top to
+// bottom, left to right.
 // clang-format off
-constexpr ValueField GAIN       {{66, 2, 79, 2},   BLUE,  "immer 1"};
 constexpr ValueField UB         {{42, 2, 49, 2},   GREEN, "%2.1Lf V"};
-constexpr ValueField UE_HALF    {{33, 13, 49, 13}, GREEN, "½Ub=%2.2Lf V"};
-constexpr ValueField UE_HAND    {{33, 13, 49, 13}, GREEN, "%2.2Lf V"};
-constexpr ValueField RE         {{37, 19, 53, 19}, BROWN, "%2.4Lf Kohm"};
-constexpr ValueField IC         {{57, 8, 79, 8},   RED,   "%2.3Lf mA"};
-constexpr ValueField VER        {{67, 13, 79, 13}, BLUE,  "%2.0Lf"};
-constexpr ValueField UBE        {{58, 15, 70, 15}, GREEN, "%2.2Lf V"};
-constexpr ValueField UBASIS     {{14, 13, 22, 13}, GREEN, "%2.3Lf V"};
-constexpr ValueField IBASIS     {{62, 10, 79, 10}, RED,   "%2.3Lf µA"};
+constexpr ValueField GAIN       {{66, 2, 79, 2},   BLUE,  "immer 1"};
 constexpr ValueField IMP        {{64, 4, 79, 4},   BROWN, "%2.1Lf Kohm"};
 constexpr ValueField OUTPUT     {{72, 6, 79, 6},   BROWN, "==> Re"};
+constexpr ValueField IC         {{57, 8, 79, 8},   RED,   "%2.3Lf mA"};
+constexpr ValueField IBASIS     {{62, 10, 79, 10}, RED,   "%2.3Lf µA"};
+constexpr ValueField UBASIS     {{14, 13, 22, 13}, GREEN, "%2.3Lf V"};
+constexpr ValueField UE_HALF    {{33, 13, 49, 13}, GREEN, "½Ub=%2.2Lf V"};
+constexpr ValueField UE_HAND    {{33, 13, 49, 13}, GREEN, "%2.2Lf V"};
+constexpr ValueField VER        {{67, 13, 79, 13}, BLUE,  "%2.0Lf"};
+constexpr ValueField UBE        {{58, 15, 70, 15}, GREEN, "%2.2Lf V"};
+constexpr ValueField RE         {{37, 19, 53, 19}, BROWN, "%2.4Lf Kohm"};
 // clang-format on
-
-// A resistor of the active series, in ohms.
-long double ohms(long double index) { return shell::series_value(reihe, index); }
 
 void emitter_voltage() {
     if (w_anzj == 1) {
@@ -46,7 +45,7 @@ void emitter_voltage() {
 }
 
 // The selected emitter resistor: the trimmer or the fixed one.
-long double emitter_resistance() { return w_anze == 1 ? potiwert(irp) : ohms(ire); }
+long double emitter_resistance() { return w_anze == 1 ? potiwert(irp) : ohms(resistors, ire); }
 
 }  // namespace
 
@@ -71,13 +70,15 @@ void Anzeige() {
     // The whole current through the given resistor counts as Iq; the
     // computed one carries the same.
     const bool r1_given = w_anzr == 2;
-    const shell::Divider d = shell::base_divider(r1_given, ohms(r1_given ? ir1 : ir2), Ub, UBasis);
+    const shell::Divider d =
+        shell::base_divider(r1_given, ohms(resistors, r1_given ? ir1 : ir2), Ub, UBasis);
     Iq = d.Iq;
     shell::show_divider(d, iBasis);
 
     // The transistor's input resistance counts the fixed resistor and the
     // trimmer together, whichever of them is selected.
-    const long double Imp_ein = shell::input_impedance(d, ohms(ire) + potiwert(irp), Ver);
+    const long double Imp_ein =
+        shell::input_impedance(d, ohms(resistors, ire) + potiwert(irp), Ver);
     show(IMP, Imp_ein / 1000);
     show(OUTPUT);
 }

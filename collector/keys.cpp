@@ -81,7 +81,10 @@ void ue_half() {
 void to_e24() { shell::reihe_umschalten(resistors, 2); }
 void to_e12() { shell::reihe_umschalten(resistors, 1); }
 
-// codes: the plain keys; scan: the key after a 0 (Alt forms).
+// codes: the plain keys; scan: the key after a 0 (Alt forms). In the order
+// of all three programs: the supply and the transistor, the resistors from
+// the divider down to the emitter, the voltage that sets the operating
+// point, the series switch last.
 // clang-format off
 constexpr shell::KeyRow KEYS[] = {
     {"Bb", 0,           ub_up},
@@ -90,17 +93,17 @@ constexpr shell::KeyRow KEYS[] = {
     {"",   scan::ALT_U, ube_down},
     {"Vv", 0,           ver_up},
     {"",   scan::ALT_V, ver_down},
-    {"Jj", 0,           ue_up},
-    {"",   scan::ALT_J, ue_down},
-    {"Hh", scan::ALT_H, ue_half},
-    {"Ee", 0,           re_up},
-    {"",   scan::ALT_E, re_down},
-    {"Pp", 0,           rp_up},
-    {"",   scan::ALT_P, rp_down},
     {"1",  0,           r1_up},
     {"",   scan::ALT_1, r1_down},
     {"2",  0,           r2_up},
     {"",   scan::ALT_2, r2_down},
+    {"Ee", 0,           re_up},
+    {"",   scan::ALT_E, re_down},
+    {"Pp", 0,           rp_up},
+    {"",   scan::ALT_P, rp_down},
+    {"Jj", 0,           ue_up},
+    {"",   scan::ALT_J, ue_down},
+    {"Hh", scan::ALT_H, ue_half},
     {"Ii", scan::ALT_I, to_e24},
     {"Ww", scan::ALT_W, to_e12},
 };

@@ -3,7 +3,7 @@
 
 const shell::Program& shell::the_program() {
     static const Program program = {
-        .title = "npn-Kollektorschaltungs-Berechnung (grob)",
+        .title = solmir::TITLE,
         .title_column = 16,
         .intro = solmir::intro,
         .credit1 = "solmir - grobe Berechnung einer npn-Kollektorschaltung",

@@ -15,33 +15,32 @@ using shell::BROWN;
 using shell::GREEN;
 using shell::RED;
 
+using shell::ohms;
 using shell::show;
 using shell::ValueField;
 
-// The value fields of the schematic screen, in screen coordinates.
+// The value fields of the schematic screen, in screen order: top to
+// bottom, left to right.
 // clang-format off
 constexpr ValueField UB         {{42, 2, 49, 2},   GREEN, "%2.1Lf V"};
-constexpr ValueField UC_HALF    {{33, 8, 47, 8},   GREEN, "½Ub=%2.2Lf V"};
-constexpr ValueField UC_HAND    {{33, 8, 47, 8},   GREEN, "%2.2Lf V"};
-constexpr ValueField RC         {{35, 5, 55, 5},   BROWN, "%2.4Lf Kohm"};
-constexpr ValueField RE         {{41, 16, 61, 16}, BROWN, "%2.4Lf Kohm"};
-constexpr ValueField RP         {{41, 20, 55, 20}, BROWN, "%2.3Lf Kohm"};
-constexpr ValueField IC         {{57, 8, 79, 8},   RED,   "%2.3Lf mA"};
-constexpr ValueField VER        {{64, 13, 79, 13}, BLUE,  "%2.0Lf"};
 constexpr ValueField GAIN       {{66, 2, 79, 2},   BLUE,  "%2.1Lf"};
 constexpr ValueField GAIN_RANGE {{66, 2, 79, 2},   BLUE,  "%2.1Lf-%2.1Lf"};
 constexpr ValueField GAIN_ERROR {{66, 2, 79, 2},   BLUE,  "FEHLER!"};
 constexpr ValueField GAIN_LIMIT {{55, 3, 79, 3},   BLUE,  "Verstärkungsgrenze!"};
+constexpr ValueField IMP        {{64, 4, 79, 4},   BROWN, "%2.1Lf Kohm"};
+constexpr ValueField RC         {{35, 5, 55, 5},   BROWN, "%2.4Lf Kohm"};
+constexpr ValueField OUTPUT     {{72, 6, 79, 6},   BROWN, "==> Rc"};
+constexpr ValueField UC_HALF    {{33, 8, 47, 8},   GREEN, "½Ub=%2.2Lf V"};
+constexpr ValueField UC_HAND    {{33, 8, 47, 8},   GREEN, "%2.2Lf V"};
+constexpr ValueField IC         {{57, 8, 79, 8},   RED,   "%2.3Lf mA"};
+constexpr ValueField IBASIS     {{62, 10, 79, 10}, RED,   "%2.3Lf µA"};
+constexpr ValueField UBASIS     {{14, 13, 22, 13}, GREEN, "%2.3Lf V"};
+constexpr ValueField VER        {{64, 13, 79, 13}, BLUE,  "%2.0Lf"};
 constexpr ValueField UE         {{34, 14, 51, 14}, GREEN, "%2.3Lf V"};
 constexpr ValueField UBE        {{61, 15, 70, 15}, GREEN, "%2.2Lf V"};
-constexpr ValueField UBASIS     {{14, 13, 22, 13}, GREEN, "%2.3Lf V"};
-constexpr ValueField IBASIS     {{62, 10, 79, 10}, RED,   "%2.3Lf µA"};
-constexpr ValueField IMP        {{64, 4, 79, 4},   BROWN, "%2.1Lf Kohm"};
-constexpr ValueField OUTPUT     {{72, 6, 79, 6},   BROWN, "==> Rc"};
+constexpr ValueField RE         {{41, 16, 61, 16}, BROWN, "%2.4Lf Kohm"};
+constexpr ValueField RP         {{41, 20, 55, 20}, BROWN, "%2.3Lf Kohm"};
 // clang-format on
-
-// A resistor of the active series, in ohms.
-long double ohms(long double index) { return shell::series_value(reihe, index); }
 
 void collector_voltage() {
     if (w_anzj == 1) {
@@ -60,7 +59,6 @@ bool voltage_gain(long double Rc, long double Re, long double Rp) {
         show(GAIN_ERROR);
         return false;
     }
-    shell::field_open(GAIN);
     bool help = false;
     long double V1 = Rc / Re;
     long double V2 = Rc / (Re + Rp);
@@ -73,9 +71,9 @@ bool voltage_gain(long double Rc, long double Re, long double Rp) {
         help = true;
     }
     if (V1 == V2 || !(V1 / V2 > 1.01))
-        cprintf(GAIN.format, V2);
+        show(GAIN, V2);
     else
-        cprintf(GAIN_RANGE.format, V2, V1);  // the smaller figure first
+        show(GAIN_RANGE, V2, V1);  // the smaller figure first
     return help;
 }
 
@@ -86,7 +84,7 @@ void Anzeige() {
     show(UB, Ub);
     collector_voltage();
 
-    const long double Rc = ohms(irc), Re = ohms(ire), Rp = potiwert(irp);
+    const long double Rc = ohms(resistors, irc), Re = ohms(resistors, ire), Rp = potiwert(irp);
     show(RC, Rc / 1000);
     show(RE, Re / 1000);
     show(RP, Rp / 1000);
@@ -105,7 +103,8 @@ void Anzeige() {
     show(IBASIS, iBasis * 1000 * 1000);
 
     const bool r1_given = w_anz == 2;
-    const shell::Divider d = shell::base_divider(r1_given, ohms(r1_given ? ir1 : ir2), Ub, UBasis);
+    const shell::Divider d =
+        shell::base_divider(r1_given, ohms(resistors, r1_given ? ir1 : ir2), Ub, UBasis);
     Iq = d.Iq;
     shell::show_divider(d, iBasis);
 

@@ -11,9 +11,6 @@ using shell::ARROW_RIGHT;
 using shell::BLACK;
 using shell::YELLOW;
 
-constexpr char TITLE[] =
-    "               npn-Emitterschaltungs-Berechnung (grob)                       ";
-
 // clang-format off
 constexpr shell::Piece PIECES[] = {
     {1, 2, "           ┌────────────────┬──────o +Ub=           Verstärkung:      "},
@@ -49,7 +46,7 @@ constexpr shell::Piece PIECES[] = {
 }  // namespace
 
 void drawing() {
-    shell::schematic_frame(TITLE);
+    shell::schematic_frame(TITLE, 16);
     shell::paint(PIECES);
 }
 

@@ -65,7 +65,10 @@ void uc_half() {
 void to_e24() { shell::reihe_umschalten(resistors, 2); }
 void to_e12() { shell::reihe_umschalten(resistors, 1); }
 
-// codes: the plain keys; scan: the key after a 0 (Alt forms).
+// codes: the plain keys; scan: the key after a 0 (Alt forms). In the order
+// of all three programs: the supply and the transistor, the resistors from
+// the divider down to the emitter, the voltage that sets the operating
+// point, the series switch last.
 // clang-format off
 constexpr shell::KeyRow KEYS[] = {
     {"Bb", 0,           ub_up},

@@ -3,7 +3,7 @@
 
 const shell::Program& shell::the_program() {
     static const Program program = {
-        .title = "npn-Emitterschaltungs-Berechnung (grob)",
+        .title = vardek::TITLE,
         .title_column = 16,
         .intro = vardek::intro,
         .credit1 = "vardek - grobe Berechnung einer npn-Emitterschaltung",

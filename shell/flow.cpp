@@ -88,15 +88,6 @@ void exit_screen(const Program& p) {
 
 }  // namespace
 
-const KeyRow* find_key(const Program& p, std::uint8_t code, bool extended) {
-    for (const KeyRow& row : p.keys) {
-        if (extended ? (code != 0 && row.scan == code)
-                     : (code != 0 && std::strchr(row.codes, code) != nullptr))
-            return &row;
-    }
-    return nullptr;
-}
-
 void run(const Program& p) {
     // Any key but ESC and Space starts over: defaults, file, intro screen.
     do {

@@ -12,9 +12,6 @@ using shell::ARROW_UP;
 using shell::BLACK;
 using shell::YELLOW;
 
-constexpr char TITLE[] =
-    "                      npn-Schaltstufen-Berechnung (grob)                       ";
-
 // The cells between the pieces keep the frame's blanks.
 // clang-format off
 constexpr shell::Piece PIECES[] = {
@@ -72,7 +69,7 @@ constexpr shell::Piece PIECES[] = {
 }  // namespace
 
 void drawing() {
-    shell::schematic_frame(TITLE);
+    shell::schematic_frame(TITLE, 23);
     shell::paint(PIECES);
 }
 

@@ -1,5 +1,5 @@
-// The hot-key letters, painted over the same letters of the drawing, and
-// the two levels of the output in green.
+// The hot-key letters, painted over the same letters of the drawing, in
+// the order of the key table, and the two levels of the output in green.
 #include "switching/tigrun.h"
 
 namespace tigrun {
@@ -10,9 +10,9 @@ using shell::YELLOW;
 
 constexpr shell::Piece MARKS[] = {
     {44, 3, "b", YELLOW},     // +Ub=
-    {7, 12, "e", YELLOW},     // Uein=
-    {16, 14, "R", YELLOW},    // Rv=
     {52, 13, "V", YELLOW},    // ß-(Trans.-Verstärkung)
+    {16, 14, "R", YELLOW},    // Rv=
+    {7, 12, "e", YELLOW},     // Uein=
     {46, 9, "Ub", GREEN},     // ein=Ub=
     {49, 10, "0.2V", GREEN},  // aus=ca.0.2V
 };

@@ -35,12 +35,13 @@ void rc_down() {
 }
 
 // codes: the plain keys; scan: the key after a 0 (Alt forms, cursor keys).
+// In the order of all three programs: the supply and the transistor, the
+// resistors from the base to the collector, the input voltage that sets
+// the operating point.
 // clang-format off
 constexpr shell::KeyRow KEYS[] = {
     {"Bb", 0,               ub_up},
     {"",   scan::ALT_B,     ub_down},
-    {"Ee", 0,               uv_up},
-    {"",   scan::ALT_E,     uv_down},
     {"Vv", 0,               ver_up},
     {"",   scan::ALT_V,     ver_down},
     {"Rr", 0,               rv_up},
@@ -51,6 +52,8 @@ constexpr shell::KeyRow KEYS[] = {
     {"",   scan::ALT_DOWN,  rc_down<10>},
     {"",   scan::CTRL_UP,   rc_up<1000>},
     {"",   scan::CTRL_DOWN, rc_down<1000>},
+    {"Ee", 0,               uv_up},
+    {"",   scan::ALT_E,     uv_down},
 };
 // clang-format on
 

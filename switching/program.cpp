@@ -3,7 +3,7 @@
 
 const shell::Program& shell::the_program() {
     static const Program program = {
-        .title = "npn-Schaltstufen-Berechnung (grob)",
+        .title = tigrun::TITLE,
         .title_column = 21,
         .intro = tigrun::intro,
         .credit1 = "tigrun - grobe Berechnung einer npn-Schaltstufe",

@@ -7,6 +7,9 @@
 
 namespace tigrun {
 
+// In the intro box and on the title bar of the schematic screen.
+constexpr char TITLE[] = "npn-Schaltstufen-Berechnung (grob)";
+
 extern const std::span<const shell::Piece> intro;  // intro.cpp
 void drawing();                                    // drawing.cpp
 void gelb();                                       // gelb.cpp

@@ -20,6 +20,14 @@ void show(const ValueField& f, long double value) {
         cprintf("FEHLER!");
 }
 
+void show(const ValueField& f, long double first, long double second) {
+    field_open(f);
+    if (std::isfinite(first) && std::isfinite(second))
+        cprintf(f.format, first, second);
+    else
+        cprintf("FEHLER!");
+}
+
 void show(const ValueField& f) {
     field_open(f);
     cprintf("%s", f.format);

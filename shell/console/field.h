@@ -20,6 +20,8 @@ struct ValueField {
 // Clears the field and prints one value with its format; a value that is
 // not a finite number (only a damaged state gives one) shows as "FEHLER!".
 void show(const ValueField& f, long double value);
+// The same for a format of two values.
+void show(const ValueField& f, long double first, long double second);
 // Clears the field and prints its fixed text.
 void show(const ValueField& f);
 // Clears the field and leaves it active in its colour, for the caller to fill.

@@ -4,12 +4,12 @@
 
 namespace shell {
 
-void schematic_frame(const char* title_row) {
+void schematic_frame(const char* title, int column) {
     window(1, 1, 80, 1);
     textcolor(BLUE);
     textbackground(LIGHTCYAN);
     clrscr();
-    cprintf("%s", title_row);
+    cprintf("%*s%s", column - 1, "", title);
     window(1, 2, 80, 25);
     textcolor(BLACK);
     textbackground(LIGHTGRAY);

@@ -3,8 +3,9 @@
 
 namespace shell {
 
-// The title row in blue on a light cyan bar (row 1), then the drawing area
+// The title in blue on a light cyan bar (row 1), from the given column,
+// then the drawing area
 // (rows 2 to 25) cleared black on light grey.
-void schematic_frame(const char* title_row);
+void schematic_frame(const char* title, int column);
 
 }  // namespace shell

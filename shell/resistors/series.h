@@ -19,6 +19,10 @@ struct SeriesSet {
 
 // The table lookup of the active series.
 long double series_value(std::uint8_t reihe, long double index);
+// A resistor of the set's active series, in ohms.
+inline long double ohms(const SeriesSet& set, long double index) {
+    return series_value(*set.reihe, index);
+}
 // The last index of the active series.
 int series_last(std::uint8_t reihe);
 

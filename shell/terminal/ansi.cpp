@@ -57,7 +57,7 @@ std::size_t colour_cost(ColourMode mode, int c, int layer) {
 
 // CSI n <final>, with the n left out where it is 1.
 void csi(Out& out, int n, char final) {
-    out.put("\x1b[");
+    out.put(CSI);
     if (n != 1) out.num(static_cast<unsigned>(n));
     out.put(final);
 }
@@ -110,7 +110,7 @@ constexpr Way UP_DOWN[] = {
      [](Out& out, int from, int to) { repeat(out, to - from, "\n"); }},
     {back,  // RI
      [](int from, int to) { return static_cast<std::size_t>(2 * (from - to)); },
-     [](Out& out, int from, int to) { repeat(out, from - to, "\x1bM"); }},
+     [](Out& out, int from, int to) { repeat(out, from - to, RI); }},
     {any,  // VPA
      [](int, int to) { return csi_cost(to); }, [](Out& out, int, int to) { csi(out, to, 'd'); }},
 };
@@ -146,7 +146,7 @@ int palette_256(int c) { return NEAREST_256[c & 15]; }
 const Rgb& classic_rgb(int c) { return PALETTE[c & 15]; }
 
 void cup(Out& out, int x, int y) {
-    out.put("\x1b[");
+    out.put(CSI);
     if (y != 1 || x != 1) out.num(static_cast<unsigned>(y));
     if (x != 1) {
         out.put(';');
@@ -178,7 +178,7 @@ void move(Out& out, int fx, int fy, int tx, int ty) {
 
 void sgr(Out& out, ColourMode mode, int fg, int bg, bool reset) {
     if (fg < 0 && bg < 0 && !reset) return;
-    out.put("\x1b[");
+    out.put(CSI);
     if (reset) out.put(fg >= 0 || bg >= 0 ? "0;" : "0");
     if (fg >= 0) colour(out, mode, fg, 0);
     if (fg >= 0 && bg >= 0) out.put(';');
@@ -196,6 +196,6 @@ std::size_t sgr_cost(ColourMode mode, int fg, int bg) {
 
 void ech(Out& out, int n) { csi(out, n, 'X'); }
 std::size_t ech_cost(int n) { return csi_cost(n); }
-void el(Out& out) { out.put("\x1b[K"); }
+void el(Out& out) { out.put(ERASE_LINE); }
 
 }  // namespace shell::term

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "shell/console/keys.h"
-#include "shell/terminal/alt_keys.h"
+#include "shell/terminal/ansi.h"
 #include "shell/terminal/modes.h"
 #include "shell/terminal/out.h"
 #include "shell/terminal/signals.h"
@@ -19,17 +19,15 @@
 namespace shell::term {
 namespace {
 
-constexpr int IN = 0, OUT = 1;
 constexpr int OUTPUT_GRACE_MS = 500;
 
-constexpr char TOO_SMALL_BEGIN[] =
-    "\x1b[?2026h\x1b[0m\x1b[2J\x1b[H\x1b[?25lDas Fenster ist zu klein: ";
-constexpr char TOO_SMALL_END[] = " Zeichen.\r\nBitte mindestens 80 x 25 Zeichen.\x1b[?2026l";
-// Asked with the first frame: does the terminal know synchronized output
-// (DECRQM 2026)? The device attributes asked behind it are answered by
-// every terminal, after the first answer where there is one: when they come
-// alone, the terminal knows nothing of the mode.
-constexpr char ASK_SYNC[] = "\x1b[?2026$p\x1b[c";
+constexpr auto TOO_SMALL_BEGIN = join(SYNC_BEGIN, ATTRIBUTES_RESET, ERASE_SCREEN, CURSOR_HOME,
+                                      CURSOR_HIDE, "Das Fenster ist zu klein: ");
+constexpr auto TOO_SMALL_END = join(" Zeichen.\r\nBitte mindestens 80 x 25 Zeichen.", SYNC_END);
+// Asked with the first frame: does the terminal know synchronized output?
+// The device attributes asked behind it are answered by every terminal,
+// after the first answer where there is one: when they come alone, the
+// terminal knows nothing of the mode.
 constexpr int SYNC_MODE = 2026;
 
 std::uint64_t now_ms() {
@@ -43,9 +41,9 @@ std::uint64_t now_ms() {
 
 StartFailure TerminalHost::start() {
     StartFailure failure = StartFailure::SIGNALS;
-    if (install_signals(OUT)) {
+    if (install_signals(fds_.out)) {
         failure = StartFailure::MODES;
-        if (save_modes(IN) && raw_modes()) {
+        if (save_modes(fds_.in) && raw_modes()) {
             alt_sends_esc(true);
             check_size();
             return StartFailure::NONE;
@@ -127,7 +125,7 @@ unsigned TerminalHost::handle_signals() {
 
 void TerminalHost::suspend() {
     if (hung_up_) return;
-    restore_display(OUT);
+    restore_display(fds_.out);
     alt_on_ = false;
     restore_modes(true);
     stop_self();
@@ -144,7 +142,7 @@ void TerminalHost::resume() {
 
 void TerminalHost::check_size() {
     winsize ws{};
-    const bool known = ioctl(OUT, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0;
+    const bool known = ioctl(fds_.out, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0;
     small_ = known && (ws.ws_col < COLS || ws.ws_row < ROWS);
     renderer_.resize(known ? ws.ws_col : COLS, known ? ws.ws_row : ROWS);
     if (small_) show_too_small(ws.ws_col, ws.ws_row);
@@ -152,13 +150,13 @@ void TerminalHost::check_size() {
 
 // The notice names the size the window has and the one it needs.
 void TerminalHost::show_too_small(int cols, int rows) {
-    char text[sizeof TOO_SMALL_BEGIN + sizeof TOO_SMALL_END + 16];
+    char text[TOO_SMALL_BEGIN.size() + TOO_SMALL_END.size() + 16];
     Out out(text, sizeof text);
-    out.put(TOO_SMALL_BEGIN);
+    out.put(TOO_SMALL_BEGIN.c_str());
     out.num(static_cast<unsigned>(cols));
     out.put(" x ");
     out.num(static_cast<unsigned>(rows));
-    out.put(TOO_SMALL_END);
+    out.put(TOO_SMALL_END.c_str());
     send(text, out.size());
 }
 
@@ -167,7 +165,7 @@ void TerminalHost::show_too_small(int cols, int rows) {
 void TerminalHost::alt_sends_esc(bool on) {
     if (on == alt_on_) return;
     if (on) {
-        send(ALT_SENDS_ESC_ON, sizeof ALT_SENDS_ESC_ON - 1);
+        send(ALT_SENDS_ESC_ON.c_str(), ALT_SENDS_ESC_ON.size());
     } else {
         send(ALT_SENDS_ESC_RESTORE, sizeof ALT_SENDS_ESC_RESTORE - 1);
     }
@@ -178,8 +176,8 @@ void TerminalHost::flush() {
     if (small_ || gone_) return;
     std::size_t n = 0;
     if (!asked_) {
-        n = sizeof ASK_SYNC - 1;
-        std::memcpy(frame_, ASK_SYNC, n);
+        n = ASK_SYNC_AND_DEVICE.size();
+        std::memcpy(frame_, ASK_SYNC_AND_DEVICE.c_str(), n);
         asked_ = true;
     }
     n += renderer_.frame(screen(), frame_ + n, sizeof frame_ - n);
@@ -205,7 +203,7 @@ void TerminalHost::send(const char* bytes, std::size_t n) {
     int flags = -1;
     if (hung_up_ || quit_) flags = hold_back();
     while (n > 0 && !gone_) {
-        const ssize_t w = write(OUT, bytes, n);
+        const ssize_t w = write(fds_.out, bytes, n);
         const int error = w < 0 ? errno : 0;
         if (w > 0) {
             bytes += w;
@@ -222,13 +220,13 @@ void TerminalHost::send(const char* bytes, std::size_t n) {
         }
         if (error == EAGAIN) wait_writable(flags >= 0);
     }
-    if (flags >= 0) fcntl(OUT, F_SETFL, flags);
+    if (flags >= 0) fcntl(fds_.out, F_SETFL, flags);
 }
 
 // Non-blocking output from now on; returns the flags to put back.
 int TerminalHost::hold_back() {
-    const int flags = fcntl(OUT, F_GETFL);
-    if (flags >= 0) fcntl(OUT, F_SETFL, flags | O_NONBLOCK);
+    const int flags = fcntl(fds_.out, F_GETFL);
+    if (flags >= 0) fcntl(fds_.out, F_SETFL, flags | O_NONBLOCK);
     return flags;
 }
 
@@ -239,17 +237,17 @@ void TerminalHost::wait_writable(bool bounded) {
         gone_ = true;
         return;
     }
-    pollfd fd{OUT, POLLOUT, 0};
+    pollfd fd{fds_.out, POLLOUT, 0};
     if (poll(&fd, 1, bounded ? OUTPUT_GRACE_MS : -1) == 0) gone_ = true;
 }
 
 bool TerminalHost::input_waiting() const {
-    pollfd fd{IN, POLLIN, 0};
+    pollfd fd{fds_.in, POLLIN, 0};
     return poll(&fd, 1, 0) > 0;
 }
 
 void TerminalHost::wait(int timeout_ms, bool for_input) {
-    pollfd fds[2] = {{signal_fd(), POLLIN, 0}, {IN, POLLIN, 0}};
+    pollfd fds[2] = {{signal_fd(), POLLIN, 0}, {fds_.in, POLLIN, 0}};
     if (poll(fds, for_input ? 2 : 1, timeout_ms) <= 0) return;
     if (fds[0].revents) drain_signal_fd();
     if (for_input && fds[1].revents) read_input();
@@ -263,7 +261,7 @@ void TerminalHost::read_input() {
         unread_ = true;
         return;
     }
-    const ssize_t n = read(IN, bytes, room);
+    const ssize_t n = read(fds_.in, bytes, room);
     unread_ = n > 0 && static_cast<std::size_t>(n) == room;
     if (n > 0) {
         decoder_.feed(bytes, static_cast<std::size_t>(n), now_ms());

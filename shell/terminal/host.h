@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "shell/console/console.h"
+#include "shell/terminal/descriptors.h"
 #include "shell/terminal/environment.h"
 #include "shell/terminal/keydecoder.h"
 #include "shell/terminal/render.h"
@@ -16,8 +17,8 @@ enum class StartFailure { NONE, SIGNALS, MODES };
 
 class TerminalHost final : public Host {
 public:
-    TerminalHost(TerminalTraits traits, bool utf8)
-        : renderer_(traits.colours, utf8, traits.erase_fills) {}
+    TerminalHost(TerminalTraits traits, bool utf8, Descriptors fds = STANDARD_DESCRIPTORS)
+        : fds_(fds), renderer_(traits.colours, utf8, traits.erase_fills) {}
 
     // Raw mode and signals; on failure nothing is left changed.
     StartFailure start();
@@ -44,6 +45,7 @@ private:
     void read_input();
     bool input_waiting() const;
 
+    Descriptors fds_;
     KeyDecoder decoder_;
     Renderer renderer_;
     bool quit_ = false;

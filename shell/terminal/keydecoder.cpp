@@ -1,6 +1,7 @@
 #include "shell/terminal/keydecoder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "shell/console/keys.h"
@@ -11,12 +12,15 @@ namespace {
 using Byte = std::uint8_t;
 
 // Parameter and intermediate bytes looked at before a CSI counts as
-// over-long; no key sends nearly as many.
+// over-long; no key sends nearly as many, and no answer the host asks for.
 constexpr std::size_t MAX_PARAM_BYTES = 32;
+constexpr std::size_t MAX_ANSWER_BYTES = 160;
 // Bytes a single decode may look at: ESC ESC [ plus the parameters and the
 // final byte fit well within.
-constexpr std::size_t LOOKAHEAD = 64;
-static_assert(3 + MAX_PARAM_BYTES + 1 < LOOKAHEAD);
+constexpr std::size_t LOOKAHEAD = 192;
+static_assert(3 + MAX_ANSWER_BYTES + 1 < LOOKAHEAD);
+
+constexpr Byte BEL = 0x07, CAN = 0x18, SUB = 0x1A;
 
 // A typed character outside ASCII; no key table holds this code.
 constexpr Byte NON_ASCII = 0xFF;
@@ -24,26 +28,36 @@ constexpr Byte NON_ASCII = 0xFF;
 // Modifier bits, as xterm counts them (its parameter is 1 + these bits).
 constexpr unsigned SHIFT = 1, ALT = 2, CTRL = 4;
 
-// The bytes buffered so far, as one decode sees them. `closed`: no byte
-// will join them any more (the wait ran out or a gap follows), so whatever
-// is incomplete is to be taken as it stands.
+// The bytes buffered so far, as one decode sees them: up to the first gap
+// (`avail`), and for an answer, which is read across gaps, all of them
+// (`all`). `closed`: no byte will join those before the gap any more (the
+// wait ran out or a gap follows), so whatever is incomplete is to be taken
+// as it stands.
 struct Input {
     const Byte* ring;
     std::size_t head;
     std::size_t avail;
     bool closed;
+    std::size_t all;
+    bool utf8;
+    bool cursor;  // a cursor position report is awaited
 
-    bool at(std::size_t i, Byte& b) const {
-        if (i >= avail) return false;
+    bool at(std::size_t i, Byte& b) const { return i < avail && at_any(i, b); }
+    bool at_any(std::size_t i, Byte& b) const {
+        if (i >= all) return false;
         b = ring[(head + i) % KeyDecoder::CAPACITY];
         return true;
     }
 };
 
+// What follows a decoded event: nothing, or the rest of something to drop.
+enum class Then : std::uint8_t { NOTHING, CSI_REST, ANSWER_REST, STRING };
+
 struct Decoded {
     std::size_t used = 0;
     KeyEvent event;
-    bool overlong = false;  // the rest of the CSI is still to be dropped
+    bool drop = false;  // an answer no one asked for: no event
+    Then then = Then::NOTHING;
 };
 // Empty: the front is the start of something still arriving.
 using Result = std::optional<Decoded>;
@@ -88,8 +102,10 @@ constexpr Utf8Lead UTF8_LEADS[] = {
 // clang-format on
 
 // Bytes of the character starting at `at`: its whole length when valid,
-// 1 for an invalid byte (the bytes behind it are decoded afresh).
+// 1 for an invalid byte (the bytes behind it are decoded afresh) and for
+// every byte of a single-byte character set.
 std::optional<std::size_t> utf8_length(const Input& in, std::size_t at) {
+    if (!in.utf8) return 1;
     Byte lead = 0;
     in.at(at, lead);
     auto leads = [lead](const Utf8Lead& r) { return lead >= r.first && lead <= r.last; };
@@ -230,16 +246,18 @@ bool rxvt_shift_end(const Body& b, Byte c, int index) {
     return c == '$' && b.plain && b.count == 1 && index == 0;
 }
 
-// Parameter and intermediate bytes from `start` up to the final byte.
-Body scan_body(const Input& in, std::size_t start, bool csi) {
+// Parameter and intermediate bytes from `start` up to the final byte. An
+// answer's are read across gaps: only more bytes end it.
+Body scan_body(const Input& in, std::size_t start, bool csi, bool answer = false) {
     Body b;
     int index = 0;
     for (std::size_t i = start;; ++i) {
         Byte c;
-        bool here = in.at(i, c);
+        bool here = answer ? in.at_any(i, c) : in.at(i, c);
         b.end = i;
-        if (!here && in.closed) return b.status = Body::ENDED, b;
-        if (i - start == MAX_PARAM_BYTES) return b.status = Body::OVERLONG, b;
+        if (!here && in.closed && !answer) return b.status = Body::ENDED, b;
+        if (i - start == (answer ? MAX_ANSWER_BYTES : MAX_PARAM_BYTES))
+            return b.status = Body::OVERLONG, b;
         if (!here) return b.status = Body::MORE, b;
         if (final_byte(c) || (csi && rxvt_shift_end(b, c, index))) {
             b.final = c;
@@ -286,7 +304,7 @@ Byte ss3_scan(const Body& b, unsigned mods) {
 // A body that did not reach its final byte: consumed as an unknown key.
 Decoded unfinished(const Body& b) {
     Decoded d = extended(b.end, scan::UNKNOWN);
-    d.overlong = b.status == Body::OVERLONG;
+    if (b.status == Body::OVERLONG) d.then = Then::CSI_REST;
     return d;
 }
 
@@ -299,7 +317,16 @@ bool device_report(const Body& b) {
     return b.marker == '?' && b.intermediate == 0 && b.final == 'c';
 }
 
+Decoded dropped(std::size_t used, Then then = Then::NOTHING) {
+    Decoded d;
+    d.used = used;
+    d.drop = true;
+    d.then = then;
+    return d;
+}
+
 Decoded report(const Body& b) {
+    if (!mode_report(b) && !device_report(b)) return dropped(b.end);
     Decoded d;
     d.used = b.end;
     d.event.type = mode_report(b) ? KeyEvent::MODE_REPORT : KeyEvent::DEVICE_REPORT;
@@ -309,6 +336,42 @@ Decoded report(const Body& b) {
         d.event.setting = static_cast<std::uint8_t>(std::clamp(b.param[1], 0, 255));
     }
     return d;
+}
+
+// CPR, where one is awaited: without that, CSI 1 ; 2 R is Shift+F3.
+bool cursor_report(const Input& in, const Body& b) {
+    return in.cursor && b.plain && b.final == 'R' && b.count == 2;
+}
+
+Decoded cursor(const Body& b) {
+    Decoded d;
+    d.used = b.end;
+    d.event.type = KeyEvent::CURSOR_REPORT;
+    d.event.row = static_cast<std::uint16_t>(std::max(b.param[0], 0));
+    d.event.column = static_cast<std::uint16_t>(std::max(b.param[1], 0));
+    return d;
+}
+
+// CSI ? and CSI > begin answers only (no key sends them): read across gaps
+// to their final byte. `start` is just past ESC [.
+Result answer(const Input& in, std::size_t start, unsigned mods) {
+    // An answer behind an ESC: the ESC was typed, a key of its own.
+    if (mods) return key(1, ESC);
+    Body b = scan_body(in, start, true, true);
+    if (b.status == Body::MORE) return std::nullopt;
+    if (b.status == Body::OVERLONG) return dropped(b.end, Then::ANSWER_REST);
+    // A byte that cannot belong to it ends it.
+    if (b.status != Body::FINAL) return dropped(b.end);
+    return report(b);
+}
+
+// OSC (ESC ]), DCS (ESC P) and APC (ESC _) strings: the terminal's answers,
+// told from Alt+], Alt+P and Alt+_ by the byte that follows at once.
+bool opens_string(Byte intro, Byte next) {
+    const bool digit = next >= '0' && next <= '9';
+    if (intro == ']') return digit;
+    if (intro == 'P') return digit || (next && std::strchr(";<=>?$+!|", next));
+    return intro == '_' && printable(next);
 }
 
 // ---- sequences ---------------------------------------------------------------
@@ -335,12 +398,12 @@ Result linux_fkey(const Input& in, std::size_t start) {
 Result csi(const Input& in, std::size_t start, unsigned mods) {
     Byte c;
     if (in.at(start, c) && c == '[') return linux_fkey(in, start + 1);
+    if (in.at(start, c) && (c == '?' || c == '>')) return answer(in, start, mods);
     Body b = scan_body(in, start, true);
     if (b.status == Body::MORE) return std::nullopt;
     if (b.status != Body::FINAL) return unfinished(b);
     if (b.final == 'M' && b.end == start + 1) return x10_mouse(in, b.end);
-    // An answer behind an ESC: the ESC was typed, a key of its own.
-    if (mode_report(b) || device_report(b)) return mods ? key(1, ESC) : report(b);
+    if (cursor_report(in, b)) return mods ? key(1, ESC) : cursor(b);
     return extended(b.end, csi_scan(b, mods));
 }
 
@@ -379,13 +442,28 @@ Result alt_key(const Input& in) {
     return extended(1 + *n, scan::UNKNOWN);
 }
 
+// ESC ], ESC P, ESC _: a string to drop, or Alt+ that character.
+Result string_or_alt(const Input& in, Byte intro) {
+    Byte next;
+    if (!in.at(2, next)) return in.closed ? alt_key(in) : std::nullopt;
+    if (opens_string(intro, next)) return dropped(2, Then::STRING);
+    return alt_key(in);
+}
+
 Result escape(const Input& in) {
     Byte c;
     if (!in.at(1, c)) return in.closed ? Result(key(1, ESC)) : std::nullopt;
     if (c == '[') return csi(in, 2, 0);
     if (c == 'O') return ss3(in, 2, 0);
     if (c == ESC) return double_escape(in);
+    if (c == ']' || c == 'P' || c == '_') return string_or_alt(in, c);
     return alt_key(in);
+}
+
+// 8-bit meta: a character c of U+00A0..U+00FF is Alt+(c - 0x80).
+Decoded meta(std::size_t used, unsigned c) {
+    if (c < 0xA0 || c > 0xFF) return key(used, NON_ASCII);
+    return extended(used, alt_scan(static_cast<Byte>(c - 0x80)));
 }
 
 Decoded single(Byte b) {
@@ -403,26 +481,51 @@ Result decode(const Input& in) {
     in.at(0, b);
     if (b == ESC) return escape(in);
     if (b < 0x80) return single(b);
+    if (!in.utf8) return meta(1, b);
     std::optional<std::size_t> n = utf8_length(in, 0);
     if (!n) return std::nullopt;
-    return key(*n, NON_ASCII);
+    if (*n != 2) return key(*n, NON_ASCII);
+    Byte second = 0;
+    in.at(1, second);
+    return meta(2, (b & 0x1Fu) << 6 | (second & 0x3Fu));
 }
 
-Input input_of(const Byte* buf, std::size_t head, std::size_t len,
-               const std::bitset<KeyDecoder::CAPACITY>& gaps, std::size_t marks, bool timed_out) {
-    std::size_t look = std::min(len, LOOKAHEAD);
-    for (std::size_t k = 0; marks > 0 && k < look; ++k)
-        if (gaps[(head + k) % KeyDecoder::CAPACITY]) return Input{buf, head, k + 1, true};
+struct Lookup {
+    const Byte* buf;
+    std::size_t head, len;
+    const std::bitset<KeyDecoder::CAPACITY>& gaps;
+    std::size_t marks;
+    bool utf8, cursor;
+};
+
+Input input_of(const Lookup& l, bool timed_out) {
+    const std::size_t look = std::min(l.len, LOOKAHEAD);
+    for (std::size_t k = 0; l.marks > 0 && k < look; ++k)
+        if (l.gaps[(l.head + k) % KeyDecoder::CAPACITY])
+            return Input{l.buf, l.head, k + 1, true, look, l.utf8, l.cursor};
     // Beyond the lookahead more bytes are there by definition: nothing waits.
-    return Input{buf, head, look, timed_out || len > LOOKAHEAD};
+    return Input{l.buf, l.head, look, timed_out || l.len > LOOKAHEAD, look, l.utf8, l.cursor};
 }
 
 }  // namespace
 
 std::size_t KeyDecoder::space() const { return CAPACITY - len_; }
 
+void KeyDecoder::asked(std::uint64_t now_ms, bool cursor) {
+    awaited_until_ = now_ms + ANSWER_MS;
+    cursor_awaited_ = cursor;
+}
+
+bool KeyDecoder::awaiting(std::uint64_t now_ms) const {
+    return awaited_until_ != 0 && now_ms < awaited_until_;
+}
+
 std::uint64_t KeyDecoder::elapsed(std::uint64_t now_ms) const {
     return now_ms > last_feed_ms_ ? now_ms - last_feed_ms_ : 0;
+}
+
+int KeyDecoder::esc_wait(std::uint64_t now_ms) const {
+    return awaiting(now_ms) ? ANSWER_ESC_WAIT_MS : ESC_WAIT_MS;
 }
 
 void KeyDecoder::consume(std::size_t n) {
@@ -437,55 +540,95 @@ void KeyDecoder::consume(std::size_t n) {
     len_ -= n;
 }
 
-// Drops what is left of an over-long CSI, up to and with its final byte. A
-// byte that cannot belong to it, or a gap, ends the dropping.
-void KeyDecoder::swallow_csi() {
-    while (skip_csi_ && len_ > 0) {
-        Byte c = buf_[head_];
+// One step through a string: false where it must wait for the byte after
+// an ESC. It ends at ST (ESC \\), BEL, CAN or SUB, before any other ESC, or
+// after ANSWER_MAX bytes.
+bool KeyDecoder::swallow_string() {
+    const Byte c = buf_[head_];
+    if (c == ESC) {
+        if (len_ < 2) return false;
+        if (buf_[(head_ + 1) % CAPACITY] == '\\') consume(2);
+        skip_ = Skip::NONE;
+        return true;
+    }
+    consume(1);
+    if (c == BEL || c == CAN || c == SUB || --skip_left_ == 0) skip_ = Skip::NONE;
+    return true;
+}
+
+// Drops what is left of an over-long CSI or answer, up to and with its
+// final byte, or of a string. A byte that cannot belong to a CSI ends the
+// dropping, and so does a gap in an over-long CSI (a key typed later).
+void KeyDecoder::swallow() {
+    while (skip_ != Skip::NONE && len_ > 0) {
+        if (skip_ == Skip::STRING) {
+            if (!swallow_string()) return;
+            continue;
+        }
+        const Byte c = buf_[head_];
         if (c < 0x20 || c > 0x7E) {
-            skip_csi_ = false;
+            skip_ = Skip::NONE;
             break;
         }
-        skip_csi_ = !final_byte(c) && !gap_after_[head_];
+        const bool gap = gap_after_[head_];
         consume(1);
+        if (final_byte(c) || (skip_ == Skip::CSI && gap) || --skip_left_ == 0) skip_ = Skip::NONE;
     }
 }
 
 void KeyDecoder::feed(const std::uint8_t* bytes, std::size_t n, std::uint64_t now_ms) {
     n = std::min(n, space());
     if (n == 0) return;
-    if (elapsed(now_ms) >= std::uint64_t(ESC_WAIT_MS)) {
+    if (elapsed(now_ms) >= std::uint64_t(esc_wait(now_ms))) {
         std::size_t last = (head_ + len_ - 1) % CAPACITY;
         if (len_ > 0 && !gap_after_[last]) {
             gap_after_.set(last);
             ++gap_marks_;
         }
-        skip_csi_ = false;
+        if (skip_ == Skip::CSI) skip_ = Skip::NONE;
     }
     for (std::size_t i = 0; i < n; ++i) buf_[(head_ + len_ + i) % CAPACITY] = bytes[i];
     len_ += n;
     last_feed_ms_ = now_ms;
-    swallow_csi();
+    swallow();
+}
+
+// The answers the host waits for end the waiting.
+void KeyDecoder::took(const KeyEvent& event) {
+    if (event.type == KeyEvent::DEVICE_REPORT) awaited_until_ = 0;
+    if (event.type == KeyEvent::CURSOR_REPORT) cursor_awaited_ = false;
 }
 
 bool KeyDecoder::next(KeyEvent& event, std::uint64_t now_ms) {
-    if (len_ == 0) return false;
-    bool timed_out = elapsed(now_ms) >= std::uint64_t(ESC_WAIT_MS);
-    Result r = decode(input_of(buf_, head_, len_, gap_after_, gap_marks_, timed_out));
-    if (!r) return false;
-    consume(r->used);
-    event = r->event;
-    skip_csi_ = r->overlong;
-    swallow_csi();
-    return true;
+    const bool timed_out = elapsed(now_ms) >= std::uint64_t(esc_wait(now_ms));
+    while (len_ > 0 && skip_ == Skip::NONE) {
+        const Lookup look{buf_, head_, len_, gap_after_, gap_marks_, utf8_, cursor_awaited_};
+        Result r = decode(input_of(look, timed_out));
+        if (!r) return false;
+        consume(r->used);
+        static constexpr Skip SKIPS[] = {Skip::NONE, Skip::CSI, Skip::ANSWER, Skip::STRING};
+        skip_ = SKIPS[static_cast<int>(r->then)];
+        skip_left_ = r->then == Then::CSI_REST ? CAPACITY * 2 : ANSWER_MAX;
+        swallow();
+        if (r->drop) continue;
+        event = r->event;
+        took(event);
+        return true;
+    }
+    return false;
 }
 
 int KeyDecoder::wait_ms(std::uint64_t now_ms) const {
     if (len_ == 0) return -1;
-    std::uint64_t waited = elapsed(now_ms);
-    if (waited >= std::uint64_t(ESC_WAIT_MS)) return 0;
-    if (decode(input_of(buf_, head_, len_, gap_after_, gap_marks_, false))) return 0;
-    return ESC_WAIT_MS - int(waited);
+    const int wait = esc_wait(now_ms);
+    const std::uint64_t waited = elapsed(now_ms);
+    // A string's ESC waits for the byte that tells whether it ends it.
+    if (skip_ == Skip::STRING) return -1;
+    const Lookup look{buf_, head_, len_, gap_after_, gap_marks_, utf8_, cursor_awaited_};
+    if (decode(input_of(look, false))) return 0;
+    if (!decode(input_of(look, true))) return -1;
+    if (waited >= std::uint64_t(wait)) return 0;
+    return wait - int(waited);
 }
 
 }  // namespace shell::term

@@ -10,35 +10,70 @@
 
 namespace shell::term {
 
-// MODE_REPORT and DEVICE_REPORT are the terminal's answers to the host's
-// questions (DECRQM: CSI ? mode ; setting $ y, and DA1: CSI ? ... c); they
-// come among the keys but are none.
+// MODE_REPORT, DEVICE_REPORT and CURSOR_REPORT are the terminal's answers
+// to the host's questions (DECRQM: CSI ? mode ; setting $ y, DA1:
+// CSI ? ... c, and CPR: CSI row ; column R); they come among the keys but
+// are none. Every other answer a terminal may send (CSI ? and CSI >
+// reports, OSC, DCS and APC strings) is read to its end and dropped.
 struct KeyEvent {
-    enum Type : std::uint8_t { KEY, QUIT, SUSPEND, MODE_REPORT, DEVICE_REPORT } type = KEY;
+    enum Type : std::uint8_t {
+        KEY,
+        QUIT,
+        SUSPEND,
+        MODE_REPORT,
+        DEVICE_REPORT,
+        CURSOR_REPORT
+    } type = KEY;
     Key key;
-    std::uint16_t mode = 0;    // MODE_REPORT: the mode asked about
-    std::uint8_t setting = 0;  // MODE_REPORT: 0 unknown, 1 set, 2 reset, 3/4 for good
+    std::uint16_t mode = 0;             // MODE_REPORT: the mode asked about
+    std::uint8_t setting = 0;           // MODE_REPORT: 0 unknown, 1 set, 2 reset, 3/4 for good
+    std::uint16_t row = 0, column = 0;  // CURSOR_REPORT
 };
 
 class KeyDecoder {
 public:
-    // How long a lone ESC waits for bytes behind it before it counts as ESC.
+    // How long a lone ESC waits for bytes behind it before it counts as ESC;
+    // while an answer is awaited, the longer wait, so an answer delayed or
+    // split on a slow line is not taken for ESC and keys.
     static constexpr int ESC_WAIT_MS = 20;
+    static constexpr int ANSWER_ESC_WAIT_MS = 250;
+    // How long an answer is awaited at most.
+    static constexpr int ANSWER_MS = 1000;
+    // An answer longer than this is given up; what follows counts as keys.
+    static constexpr std::size_t ANSWER_MAX = 2048;
     static constexpr std::size_t CAPACITY = 4096;
+
+    // Characters as UTF-8 (the default), or one byte each. Either way a
+    // character U+00A0..U+00FF (a byte 0xA0..0xFF) is Alt with the character
+    // 0x80 below it: the 8-bit meta of xterm's defaults.
+    void set_utf8(bool utf8) { utf8_ = utf8; }
+    // The host has asked the terminal questions ending in DA1; cursor: a
+    // cursor position report among them. Awaited until DA1's answer comes,
+    // for ANSWER_MS at most.
+    void asked(std::uint64_t now_ms, bool cursor);
+    bool awaiting(std::uint64_t now_ms) const;
 
     // Bytes that fit before the buffer is full; feed no more than that.
     std::size_t space() const;
     void feed(const std::uint8_t* bytes, std::size_t n, std::uint64_t now_ms);
-    // Takes the next complete event; false when none is complete yet.
+    // Takes the next complete event; false when none is complete yet
+    // (answers dropped on the way may have taken bytes).
     bool next(KeyEvent& event, std::uint64_t now_ms);
     // Milliseconds until what is pending becomes complete by timeout
-    // (0: now); -1 when nothing is pending.
+    // (0: now); -1 when nothing is pending or only more bytes complete it.
     int wait_ms(std::uint64_t now_ms) const;
 
 private:
+    // What is being dropped: the rest of an over-long CSI (up to a gap), of
+    // an answer or a string (across gaps).
+    enum class Skip : std::uint8_t { NONE, CSI, ANSWER, STRING };
+
     std::uint64_t elapsed(std::uint64_t now_ms) const;
+    int esc_wait(std::uint64_t now_ms) const;
     void consume(std::size_t n);
-    void swallow_csi();
+    void swallow();
+    bool swallow_string();
+    void took(const KeyEvent& event);
 
     std::uint8_t buf_[CAPACITY];
     std::size_t head_ = 0, len_ = 0;
@@ -47,8 +82,11 @@ private:
     // when the caller fed again before asking for the timed-out key.
     std::bitset<CAPACITY> gap_after_;
     std::size_t gap_marks_ = 0;  // set bits, all on buffered bytes
-    // The rest of an over-long CSI, already reported, is being dropped.
-    bool skip_csi_ = false;
+    Skip skip_ = Skip::NONE;
+    std::size_t skip_left_ = 0;
+    bool utf8_ = true;
+    std::uint64_t awaited_until_ = 0;  // 0: no answer awaited
+    bool cursor_awaited_ = false;
 };
 
 }  // namespace shell::term

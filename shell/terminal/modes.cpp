@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "shell/terminal/alt_keys.h"
+#include "shell/terminal/ansi.h"
 
 namespace shell::term {
 namespace {
@@ -24,7 +24,8 @@ bool set_modes(int when, const termios& modes) {
     return r == 0;
 }
 
-constexpr char DISPLAY_RESET[] = "\x1b[?2026l\x1b[0m\x1b[?25h\x1b[25H\r\n";
+constexpr auto DISPLAY_RESET =
+    join(SYNC_END, ATTRIBUTES_RESET, CURSOR_SHOW, CURSOR_LAST_ROW, "\r\n");
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void restore_display(int fd) {
     if (!raw_active) return;
     // Nothing to do about a failed write here: this is the last word.
     [[maybe_unused]] ssize_t n = write(fd, ALT_SENDS_ESC_RESTORE, sizeof ALT_SENDS_ESC_RESTORE - 1);
-    n = write(fd, DISPLAY_RESET, sizeof DISPLAY_RESET - 1);
+    n = write(fd, DISPLAY_RESET.c_str(), DISPLAY_RESET.size());
 }
 
 }  // namespace shell::term

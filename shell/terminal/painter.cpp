@@ -36,11 +36,6 @@
 namespace shell::term {
 namespace {
 
-constexpr char CLEAR[] = "\x1b[2J";
-constexpr char RESET[] = "\x1b[0m";
-constexpr char HIDE[] = "\x1b[?25l";
-constexpr char SHOW[] = "\x1b[?25h";
-
 // Rewriting more unchanged cells than this costs more than any CUP.
 constexpr int GAP_MAX = 8;
 // A shorter blank run is always cheaper written than erased.
@@ -120,15 +115,15 @@ void Painter::paint(Out& out, const Screen& back) {
     move(out, cx_, cy_, back.cursor_x, back.cursor_y);
     cx_ = back.cursor_x;
     cy_ = back.cursor_y;
-    if (cursor_shown_ != 1) out.put(SHOW);
+    if (cursor_shown_ != 1) out.put(CURSOR_SHOW);
     cursor_shown_ = 1;
 }
 
 void Painter::leave(Out& out, const Screen& back) {
     draw(out, back);
-    out.put(RESET);
+    out.put(ATTRIBUTES_RESET);
     cup(out, back.cursor_x, back.cursor_y);
-    out.put(SHOW);
+    out.put(CURSOR_SHOW);
     fg_ = bg_ = -1;
     cx_ = back.cursor_x;
     cy_ = back.cursor_y;
@@ -138,7 +133,7 @@ void Painter::leave(Out& out, const Screen& back) {
 void Painter::draw(Out& out, const Screen& back) {
     // Hidden first, so no cursor is seen jumping where frames are not synced.
     if (!back.cursor_visible && cursor_shown_ != 0) {
-        out.put(HIDE);
+        out.put(CURSOR_HIDE);
         cursor_shown_ = 0;
     }
     if (!valid_) {
@@ -215,7 +210,7 @@ void Painter::draw_runs(Out& out, const Screen& back, int n) {
 void Painter::clear(Out& out, const Screen& back) {
     const int bg = erase_fills_ && cols_ == COLS && rows_ == ROWS ? common_blank_bg(back) : -1;
     sgr(out, mode_, -1, bg, true);
-    out.put(CLEAR);
+    out.put(ERASE_SCREEN);
     fg_ = -1;
     bg_ = bg;
     const Cell erased = bg < 0 ? UNKNOWN : Cell{U' ', 0, static_cast<std::uint8_t>(bg)};

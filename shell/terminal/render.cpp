@@ -2,14 +2,11 @@
 
 #include <cstring>
 
+#include "shell/terminal/ansi.h"
 #include "shell/terminal/out.h"
 
 namespace shell::term {
 namespace {
-
-// Synchronized output: the terminal shows the frame at once, not as drawn.
-constexpr char SYNC_BEGIN[] = "\x1b[?2026h";
-constexpr char SYNC_END[] = "\x1b[?2026l";
 
 // From this many changed cells on (a new screen, say), a full repaint may
 // come cheaper than the diff: both are tried.

@@ -18,7 +18,7 @@
 namespace shell::term {
 namespace {
 
-constexpr int IN = 0, OUT = 1, ERR = 2;
+constexpr Descriptors FDS = STANDARD_DESCRIPTORS;
 
 constexpr char32_t NOT_A_TERMINAL[] =
     U"Das Programm braucht ein Terminal: Ein- und Ausgabe dürfen nicht umgeleitet sein.";
@@ -77,7 +77,7 @@ void complain(const char32_t* text, bool utf8) {
     std::size_t n = 0;
     for (; *text && n + GLYPH_MAX < sizeof line; ++text) n += encode_glyph(*text, utf8, line + n);
     line[n++] = '\n';
-    [[maybe_unused]] ssize_t w = write(ERR, line, n);
+    [[maybe_unused]] ssize_t w = write(FDS.err, line, n);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void complain(const char32_t* text, bool utf8) {
 int run_on_terminal(const Program& program) {
     const bool utf8 = utf8_locale();
     // Checked before anything is drawn or read: no settings file is written.
-    if (!isatty(IN) || !isatty(OUT)) {
+    if (!isatty(FDS.in) || !isatty(FDS.out)) {
         complain(NOT_A_TERMINAL, utf8);
         return 1;
     }

@@ -84,7 +84,7 @@ void expect_hot_keys_yellow(const shell::Screen& sc) {
     EXPECT_EQ(yellow_cells(sc), 14);
 }
 
-class SolmirFlow : public SolmirRun {
+class Flow : public RunTest {
 protected:
     // The screen as it stands when the key with this index is asked for.
     const shell::Screen& screen_at(std::size_t index) {
@@ -92,7 +92,7 @@ protected:
         return at_key(index);
     }
 };
-class SolmirDrawing : public SolmirTest {};
+class Drawing : public StateTest {};
 
 // Rows of the instruction area, from row 4 on; the rest stays empty.
 const char* const INTRO[] = {
@@ -139,7 +139,7 @@ int intro_colour(int x, int y) {
     return shell::BLACK;
 }
 
-TEST_F(SolmirFlow, IntroScreen) {
+TEST_F(Flow, IntroScreen) {
     const shell::Screen sc = screen_at(0);
     const std::string stars = " " + std::string(78, '*') + " ";
     EXPECT_EQ(row_text(sc, 1), stars);
@@ -163,7 +163,7 @@ TEST_F(SolmirFlow, IntroScreen) {
     EXPECT_FALSE(sc.cursor_visible);
 }
 
-TEST_F(SolmirDrawing, DrawingRowByRow) {
+TEST_F(Drawing, DrawingRowByRow) {
     s::drawing();
     const shell::Screen& sc = screen();
     for (int y = 1; y <= 25; ++y) EXPECT_EQ(row_text(sc, y), pad(DRAWING[y - 1])) << "row " << y;
@@ -177,7 +177,7 @@ TEST_F(SolmirDrawing, DrawingRowByRow) {
         }
 }
 
-TEST_F(SolmirDrawing, HotKeyLettersAreTheDrawingsOwn) {
+TEST_F(Drawing, HotKeyLettersAreTheDrawingsOwn) {
     s::drawing();
     shell::Screen plain = screen();
     s::gelb();
@@ -185,14 +185,14 @@ TEST_F(SolmirDrawing, HotKeyLettersAreTheDrawingsOwn) {
     expect_hot_keys_yellow(screen());
 }
 
-TEST_F(SolmirFlow, HotKeyLettersStayYellowThroughRedrawsAndSwitches) {
+TEST_F(Flow, HotKeyLettersStayYellowThroughRedrawsAndSwitches) {
     host.type(" iwi1e2bbpjhvuWI");
     host.ext(scan::ALT_W).ext(scan::ALT_I).ext(scan::ALT_B, 50);
     expect_hot_keys_yellow(screen_at(16 + 52));
 }
 
 // Every field after the first results pass, as the schematic shows them.
-TEST_F(SolmirFlow, SchematicAfterTheFirstPass) {
+TEST_F(Flow, SchematicAfterTheFirstPass) {
     host.type(" ");
     const shell::Screen sc = screen_at(1);
     EXPECT_EQ(row_text(sc, 1), pad(DRAWING[0]));
@@ -215,7 +215,7 @@ TEST_F(SolmirFlow, SchematicAfterTheFirstPass) {
     expect_hot_keys_yellow(sc);
 }
 
-TEST_F(SolmirFlow, KeysChangeTheFields) {
+TEST_F(Flow, KeysChangeTheFields) {
     host.type(" 1i");
     const shell::Screen sc = screen_at(3);
     EXPECT_EQ(cells_text(sc, 3, 4, 13), "270.0000 Kohm");
@@ -227,7 +227,7 @@ TEST_F(SolmirFlow, KeysChangeTheFields) {
 
 // The shell's flow tests check the exit screen itself; here the run reaches
 // it with solmir's own two lines.
-TEST_F(SolmirFlow, ExitScreen) {
+TEST_F(Flow, ExitScreen) {
     host.type(" b");
     const shell::Screen sc = run();
     const std::string lead(12, ' ');
@@ -266,7 +266,7 @@ const RedrawCase REDRAW_CASES[] = {
     {"u taken back", times(ext(scan::ALT_B), 30), key('u'), true},
 };
 
-class Redraw : public SolmirRun, public ::testing::WithParamInterface<RedrawCase> {};
+class Redraw : public RunTest, public ::testing::WithParamInterface<RedrawCase> {};
 
 // A marker poked into the supply voltage field survives only where nothing
 // is redrawn.
@@ -285,7 +285,7 @@ TEST_P(Redraw, OnlyHandledKeysRedraw) {
     EXPECT_EQ(marker_left, !c.redraws);
 }
 
-TEST_F(SolmirFlow, UTakenBackLeavesUbeAndRedraws) {
+TEST_F(Flow, UTakenBackLeavesUbeAndRedraws) {
     host.type(" ").ext(scan::ALT_B, 30).type("u");
     long double ube_before = 0;
     host.before_key = [&](std::size_t n) {
@@ -296,10 +296,10 @@ TEST_F(SolmirFlow, UTakenBackLeavesUbeAndRedraws) {
     EXPECT_EQ(s::Ube, (ube_before + 0.01) - 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Solmir, Redraw, ::testing::ValuesIn(REDRAW_CASES),
+INSTANTIATE_TEST_SUITE_P(Cases, Redraw, ::testing::ValuesIn(REDRAW_CASES),
                          testing_support::CaseName());
 
-TEST_F(SolmirFlow, ZeroThenEscDoesNotEndTheProgram) {
+TEST_F(Flow, ZeroThenEscDoesNotEndTheProgram) {
     host.type(" ");
     host.ext(shell::ESC);
     host.type("v");
@@ -309,7 +309,7 @@ TEST_F(SolmirFlow, ZeroThenEscDoesNotEndTheProgram) {
 
 // The start sequence again: the defaults come back, Ue, Iq and the scratch
 // values stay as they were.
-TEST_F(SolmirFlow, RestartKeepsUeIqAndScratchValues) {
+TEST_F(Flow, RestartKeepsUeIqAndScratchValues) {
     host.type("x");
     host.before_key = [](std::size_t n) {
         if (n != 0) return;  // while the first intro screen waits
@@ -335,7 +335,7 @@ TEST_F(SolmirFlow, RestartKeepsUeIqAndScratchValues) {
 
 // A file changed on disk while the intro screen waits is taken over by the
 // next start sequence.
-TEST_F(SolmirFlow, RestartReadsTheFileAgain) {
+TEST_F(Flow, RestartReadsTheFileAgain) {
     host.type("x ");
     host.before_key = [this](std::size_t n) {
         if (n != 0) return;

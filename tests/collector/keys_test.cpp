@@ -100,19 +100,26 @@ const KeyCase CASES[] = {
     {"Alt+V lowers Ver by 10", [](State&) {}, ext(scan::ALT_V), [](State& v) { v.Ver = 390; }},
     {"Alt+V stops at 10", [](State& v) { v.Ver = 10; }, ext(scan::ALT_V), [](State&) {}},
 
-    // Emitter voltage
-    {"j goes to hand-set mode and steps from Ub / 2", [](State&) {}, key('j'),
-     [](State& v) { v.w_anzj = 2, v.Ue += TWENTIETH; }},
-    {"j stops at Ub - Ube - 0.5", [](State& v) { v.w_anzj = 2, v.Ue = 3.88; }, key('j'),
-     [](State& v) { v.Ue = (v.Ub - v.Ube) - 0.5; }},
-    {"Alt+J goes to hand-set mode and lowers Ue", [](State&) {}, ext(scan::ALT_J),
-     [](State& v) { v.w_anzj = 2, v.Ue -= TWENTIETH; }},
-    {"Alt+J stops at 0.5", [](State& v) { v.w_anzj = 2, v.Ue = 0.52; }, ext(scan::ALT_J),
-     [](State& v) { v.Ue = 0.5; }},
-    {"h returns to half the supply", [](State& v) { v.w_anzj = 2, v.Ue = 3.3, v.Ub = 7.1; },
-     key('h'), [](State& v) { v.w_anzj = 1, v.Ue = v.Ub / 2; }},
-    {"Alt+H returns to half the supply", [](State& v) { v.w_anzj = 2, v.Ue = 0.5; },
-     ext(scan::ALT_H), [](State& v) { v.w_anzj = 1, v.Ue = v.Ub / 2; }},
+    // Divider: the key makes its resistor the given one
+    {"1 steps R1", [](State&) {}, key('1'), [](State& v) { v.ir1 = 66; }},
+    {"1 with R2 given makes R1 the given one", [](State& v) { v.w_anzr = 1; }, key('1'),
+     [](State& v) { v.w_anzr = 2, v.ir1 = 66; }},
+    {"1 stops at 85 in E12", [](State& v) { v.ir1 = 85; }, key('1'), [](State&) {}},
+    {"1 stops at 169 in E24", [](State& v) { v.reihe = 2, v.ir1 = 169; }, key('1'),
+     [](State&) {}},
+    {"Alt+1 lowers R1", [](State& v) { v.w_anzr = 1; }, ext(scan::ALT_1),
+     [](State& v) { v.w_anzr = 2, v.ir1 = 64; }},
+    {"Alt+1 stops at 0", [](State& v) { v.ir1 = 0; }, ext(scan::ALT_1), [](State&) {}},
+    {"2 makes R2 the given one and steps it", [](State&) {}, key('2'),
+     [](State& v) { v.w_anzr = 1, v.ir2 = 69; }},
+    {"2 stops at 85 in E12", [](State& v) { v.ir2 = 85; }, key('2'),
+     [](State& v) { v.w_anzr = 1; }},
+    {"2 goes past 85 in E24", [](State& v) { v.reihe = 2, v.ir2 = 85; }, key('2'),
+     [](State& v) { v.w_anzr = 1, v.ir2 = 86; }},
+    {"Alt+2 lowers R2", [](State&) {}, ext(scan::ALT_2),
+     [](State& v) { v.w_anzr = 1, v.ir2 = 67; }},
+    {"Alt+2 stops at 0", [](State& v) { v.ir2 = 0; }, ext(scan::ALT_2),
+     [](State& v) { v.w_anzr = 1; }},
 
     // Emitter resistor: the key selects its resistor, then steps it
     {"e steps the fixed resistor", [](State&) {}, key('e'), [](State& v) { v.ire = 50; }},
@@ -136,26 +143,19 @@ const KeyCase CASES[] = {
     {"Alt+P stops at 0", [](State& v) { v.w_anze = 1, v.irp = 0; }, ext(scan::ALT_P),
      [](State&) {}},
 
-    // Divider: the key makes its resistor the given one
-    {"1 steps R1", [](State&) {}, key('1'), [](State& v) { v.ir1 = 66; }},
-    {"1 with R2 given makes R1 the given one", [](State& v) { v.w_anzr = 1; }, key('1'),
-     [](State& v) { v.w_anzr = 2, v.ir1 = 66; }},
-    {"1 stops at 85 in E12", [](State& v) { v.ir1 = 85; }, key('1'), [](State&) {}},
-    {"1 stops at 169 in E24", [](State& v) { v.reihe = 2, v.ir1 = 169; }, key('1'),
-     [](State&) {}},
-    {"Alt+1 lowers R1", [](State& v) { v.w_anzr = 1; }, ext(scan::ALT_1),
-     [](State& v) { v.w_anzr = 2, v.ir1 = 64; }},
-    {"Alt+1 stops at 0", [](State& v) { v.ir1 = 0; }, ext(scan::ALT_1), [](State&) {}},
-    {"2 makes R2 the given one and steps it", [](State&) {}, key('2'),
-     [](State& v) { v.w_anzr = 1, v.ir2 = 69; }},
-    {"2 stops at 85 in E12", [](State& v) { v.ir2 = 85; }, key('2'),
-     [](State& v) { v.w_anzr = 1; }},
-    {"2 goes past 85 in E24", [](State& v) { v.reihe = 2, v.ir2 = 85; }, key('2'),
-     [](State& v) { v.w_anzr = 1, v.ir2 = 86; }},
-    {"Alt+2 lowers R2", [](State&) {}, ext(scan::ALT_2),
-     [](State& v) { v.w_anzr = 1, v.ir2 = 67; }},
-    {"Alt+2 stops at 0", [](State& v) { v.ir2 = 0; }, ext(scan::ALT_2),
-     [](State& v) { v.w_anzr = 1; }},
+    // Emitter voltage
+    {"j goes to hand-set mode and steps from Ub / 2", [](State&) {}, key('j'),
+     [](State& v) { v.w_anzj = 2, v.Ue += TWENTIETH; }},
+    {"j stops at Ub - Ube - 0.5", [](State& v) { v.w_anzj = 2, v.Ue = 3.88; }, key('j'),
+     [](State& v) { v.Ue = (v.Ub - v.Ube) - 0.5; }},
+    {"Alt+J goes to hand-set mode and lowers Ue", [](State&) {}, ext(scan::ALT_J),
+     [](State& v) { v.w_anzj = 2, v.Ue -= TWENTIETH; }},
+    {"Alt+J stops at 0.5", [](State& v) { v.w_anzj = 2, v.Ue = 0.52; }, ext(scan::ALT_J),
+     [](State& v) { v.Ue = 0.5; }},
+    {"h returns to half the supply", [](State& v) { v.w_anzj = 2, v.Ue = 3.3, v.Ub = 7.1; },
+     key('h'), [](State& v) { v.w_anzj = 1, v.Ue = v.Ub / 2; }},
+    {"Alt+H returns to half the supply", [](State& v) { v.w_anzj = 2, v.Ue = 0.5; },
+     ext(scan::ALT_H), [](State& v) { v.w_anzj = 1, v.Ue = v.Ub / 2; }},
 
     // Series switch (the shell's tests go through it in full): R1, R2 and
     // Re move, each keeping its old value in its scratch value; the trimmer
@@ -167,9 +167,9 @@ const KeyCase CASES[] = {
      }},
 };
 
-class Keys : public SolmirTest, public ::testing::WithParamInterface<KeyCase> {};
+class KeySteps : public StateTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(Keys, ChangeTheStateAsTheTableSays) {
+TEST_P(KeySteps, ChangeTheStateAsTheTableSays) {
     State before = start();
     GetParam().before(before);
     put(before);
@@ -179,13 +179,13 @@ TEST_P(Keys, ChangeTheStateAsTheTableSays) {
     EXPECT_EQ(take(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Solmir, Keys, ::testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(CASES),
                          testing_support::CaseName());
 
-class SolmirKeys : public SolmirTest {};
+class Keys : public StateTest {};
 
 // Stepping to a limit over many presses lands on the limit itself.
-TEST_F(SolmirKeys, UeRisesToExactlyTheMarginAndStops) {
+TEST_F(Keys, UeRisesToExactlyTheMarginAndStops) {
     put(start());
     for (int k = 0; k < 40; ++k) press(key('j'));
     const long double limit = (s::Ub - s::Ube) - 0.5;
@@ -196,7 +196,7 @@ TEST_F(SolmirKeys, UeRisesToExactlyTheMarginAndStops) {
     EXPECT_EQ(s::Ue, 0.5);
 }
 
-TEST_F(SolmirKeys, ResistorKeysRunTheWholeTableInBothSeries) {
+TEST_F(Keys, ResistorKeysRunTheWholeTableInBothSeries) {
     put(start());
     for (int k = 0; k < 100; ++k) press(key('1'));
     EXPECT_EQ(s::ir1, 85);
@@ -208,7 +208,7 @@ TEST_F(SolmirKeys, ResistorKeysRunTheWholeTableInBothSeries) {
 
 // The table holds these keys and no others; a capital runs the row of its
 // small letter, and Alt+H, Alt+I and Alt+W that of h, i and w.
-TEST_F(SolmirKeys, AnswersExactlyItsKeys) {
+TEST_F(Keys, AnswersExactlyItsKeys) {
     EXPECT_TRUE(testing_support::table_answers(
         shell::the_program(), "buvjhep12iw",
         {scan::ALT_B, scan::ALT_U, scan::ALT_V, scan::ALT_J, scan::ALT_H, scan::ALT_E, scan::ALT_P,

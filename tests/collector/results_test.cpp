@@ -83,9 +83,9 @@ const ResultCase CASES[] = {
       {IMP, "146.1 Kohm"}}},
 };
 
-class Results : public SolmirTest, public ::testing::WithParamInterface<ResultCase> {};
+class ResultFields : public StateTest, public ::testing::WithParamInterface<ResultCase> {};
 
-TEST_P(Results, FieldsShowTheirValues) {
+TEST_P(ResultFields, FieldsShowTheirValues) {
     solmir::drawing();
     solmir::gelb();
     solmir::Anzeige();
@@ -96,12 +96,12 @@ TEST_P(Results, FieldsShowTheirValues) {
     for (const auto& [f, text] : GetParam().expected) EXPECT_EQ(shown(f), text) << "field " << f;
 }
 
-INSTANTIATE_TEST_SUITE_P(Solmir, Results, ::testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Cases, ResultFields, ::testing::ValuesIn(CASES),
                          testing_support::CaseName());
 
-class SolmirFields : public SolmirTest {};
+class Results : public StateTest {};
 
-TEST_F(SolmirFields, EachFieldInItsColourOnTheDrawingBackground) {
+TEST_F(Results, EachFieldInItsColourOnTheDrawingBackground) {
     solmir::drawing();
     solmir::Anzeige();
     for (int f = 0; f < FIELD_COUNT; ++f) {
@@ -114,7 +114,7 @@ TEST_F(SolmirFields, EachFieldInItsColourOnTheDrawingBackground) {
     }
 }
 
-TEST_F(SolmirFields, HalfSupplyModeWritesUeBackOnEveryPass) {
+TEST_F(Results, HalfSupplyModeWritesUeBackOnEveryPass) {
     solmir::drawing();
     solmir::Anzeige();
     for (const char* keys : {"bbb", "u", "iw"}) {
@@ -126,7 +126,7 @@ TEST_F(SolmirFields, HalfSupplyModeWritesUeBackOnEveryPass) {
 
 // Numbers exact in binary put Iq at exactly ten times the base current,
 // which is still enough: Ub 4 V, Ue 2 V, Ube 0.75 V, R1 = Re = 1 Ohm, Ver 16.
-TEST_F(SolmirFields, CrossCurrentOfExactlyTenTimesTheBaseCurrentIsEnough) {
+TEST_F(Results, CrossCurrentOfExactlyTenTimesTheBaseCurrentIsEnough) {
     solmir::drawing();
     solmir::Ub = 4;
     solmir::Ube = 0.75;
@@ -140,7 +140,7 @@ TEST_F(SolmirFields, CrossCurrentOfExactlyTenTimesTheBaseCurrentIsEnough) {
 
 // Ub equal to the base voltage leaves no voltage across R1; the divider
 // resistor that would be infinite shows as an error, nothing breaks.
-TEST_F(SolmirFields, NoVoltageAcrossR1) {
+TEST_F(Results, NoVoltageAcrossR1) {
     solmir::drawing();
     solmir::Ub = 2 * static_cast<long double>(0.6);  // Ue = Ub / 2, UBasis = Ube + Ue = Ub
     solmir::Anzeige();

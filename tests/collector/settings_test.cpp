@@ -52,9 +52,9 @@ Bytes golden_default_file() {
     return out;
 }
 
-class SolmirSettings : public SolmirRun {};
+class SettingsFile : public RunTest {};
 
-TEST_F(SolmirSettings, FirstRunWritesTheDefaults) {
+TEST_F(SettingsFile, FirstRunWritesTheDefaults) {
     run();  // no keys: ESC on the intro screen
     const Bytes file = dir.read_rem();
     const Bytes golden = golden_default_file();
@@ -62,7 +62,7 @@ TEST_F(SolmirSettings, FirstRunWritesTheDefaults) {
     EXPECT_EQ(file, golden);
 }
 
-TEST_F(SolmirSettings, ChangedValuesAreWrittenAsTheyWereComputed) {
+TEST_F(SettingsFile, ChangedValuesAreWrittenAsTheyWereComputed) {
     host.type(" bbbjjjj2ie");
     run();
 
@@ -84,7 +84,7 @@ TEST_F(SolmirSettings, ChangedValuesAreWrittenAsTheyWereComputed) {
     EXPECT_EQ(dir.read_rem(), expected);
 }
 
-TEST_F(SolmirSettings, ValuesReadAreTheValuesWritten) {
+TEST_F(SettingsFile, ValuesReadAreTheValuesWritten) {
     host.type(" 11ppvvuuiej");
     run();
     const Bytes first = dir.read_rem();
@@ -124,9 +124,9 @@ const IndexCase INDEX_CASES[] = {
     {"irp -1", 53, -1, 2, false},
 };
 
-class SettingsIndex : public SolmirTest, public ::testing::WithParamInterface<IndexCase> {};
+class SettingsRead : public StateTest, public ::testing::WithParamInterface<IndexCase> {};
 
-TEST_P(SettingsIndex, OutsideItsTableTheFileCountsAsMissing) {
+TEST_P(SettingsRead, OutsideItsTableTheFileCountsAsMissing) {
     Bytes image = golden_default_file();
     put_real(image, 0, 12.5);  // Ub, to see whether the file was taken
     put_real(image, GetParam().offset, GetParam().index);
@@ -139,10 +139,10 @@ TEST_P(SettingsIndex, OutsideItsTableTheFileCountsAsMissing) {
     EXPECT_EQ(s::reihe, GetParam().usable ? GetParam().reihe : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Solmir, SettingsIndex, ::testing::ValuesIn(INDEX_CASES),
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsRead, ::testing::ValuesIn(INDEX_CASES),
                          testing_support::CaseName());
 
-TEST_F(SolmirSettings, ADamagedFileOnDiskLeavesTheDefaults) {
+TEST_F(SettingsFile, ADamagedFileOnDiskLeavesTheDefaults) {
     Bytes image = golden_default_file();
     put_real(image, 0, 12.5);
     put_real(image, 20, 200);  // no such E12 index

@@ -30,13 +30,13 @@ void press(const std::string& plain_keys);
 std::string shown(Field f);
 
 // A fresh console and a fresh state.
-class SolmirTest : public testing_support::ConsoleTest {
+class StateTest : public testing_support::ConsoleTest {
 protected:
     void SetUp() override { fresh_state(); }
 };
 
 // Whole runs from a fresh state, in a scratch directory of their own.
-class SolmirRun : public testing_support::FlowTest {
+class RunTest : public testing_support::FlowTest {
 protected:
     void SetUp() override { fresh_state(); }
 };

@@ -89,8 +89,8 @@ std::string drawing_cell(int x, int y) {
 const std::string TITLE_BAR =
     std::string(15, ' ') + "npn-Emitterschaltungs-Berechnung (grob)" + std::string(26, ' ');
 
-class Drawing : public testing_support::ConsoleTest {};
-class VardekFlow : public testing_support::FlowTest {};
+class Drawing : public StateTest {};
+class Flow : public RunTest {};
 
 TEST_F(Drawing, EveryRowAsDrawn) {
     vardek::drawing();
@@ -160,7 +160,7 @@ int intro_colour(int x, int y) {
     return shell::BLACK;
 }
 
-TEST_F(VardekFlow, IntroScreen) {
+TEST_F(Flow, IntroScreen) {
     run();
     ASSERT_GE(host.screens.size(), 1u);
     const shell::Screen& s = host.screens[0];
@@ -186,7 +186,7 @@ TEST_F(VardekFlow, IntroScreen) {
 }
 
 // Any key but ESC and Space starts over and reads the file again.
-TEST_F(VardekFlow, OtherKeyOnTheIntroReadsTheFileAgain) {
+TEST_F(Flow, OtherKeyOnTheIntroReadsTheFileAgain) {
     host.keys(typed("x "));
     host.before_key = [&](std::size_t n) {
         if (n != 0) return;
@@ -202,7 +202,7 @@ TEST_F(VardekFlow, OtherKeyOnTheIntroReadsTheFileAgain) {
 }
 
 // A key of the key table on the intro screen changes nothing either.
-TEST_F(VardekFlow, KeysOnTheIntroChangeNoValue) {
+TEST_F(Flow, KeysOnTheIntroChangeNoValue) {
     host.keys(typed("bbv1") + ext(scan::ALT_B) + typed(" "));
     run();
     const shell::Screen& s = host.screens.back();
@@ -210,7 +210,7 @@ TEST_F(VardekFlow, KeysOnTheIntroChangeNoValue) {
         EXPECT_TRUE(field_shows(s, Field(f), DEFAULT_FIELDS[f]));
 }
 
-TEST_F(VardekFlow, SchematicScreen) {
+TEST_F(Flow, SchematicScreen) {
     host.keys(typed(" "));
     run();
     ASSERT_GE(host.screens.size(), 2u);
@@ -248,7 +248,7 @@ const Sequence SEQUENCES[] = {
      {{UB, "3.1 V"}, {UC, "2.55 V"}}},  // Ub = Uc + 0.5, a hair above 3.05
 };
 
-class FlowFields : public VardekFlow, public ::testing::WithParamInterface<Sequence> {};
+class FlowFields : public Flow, public ::testing::WithParamInterface<Sequence> {};
 
 TEST_P(FlowFields, AfterKeys) {
     host.keys(typed(" ") + GetParam().keys);
@@ -257,7 +257,7 @@ TEST_P(FlowFields, AfterKeys) {
     for (const auto& [f, text] : GetParam().shows) EXPECT_TRUE(field_shows(s, f, text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, FlowFields, ::testing::ValuesIn(SEQUENCES),
+INSTANTIATE_TEST_SUITE_P(Cases, FlowFields, ::testing::ValuesIn(SEQUENCES),
                          testing_support::CaseName());
 
 // A key outside the table changes nothing and redraws nothing: a mark put
@@ -284,9 +284,9 @@ const Ignored IGNORED[] = {
     {"i under E12", {'i', 0}, true},
 };
 
-class FlowIgnored : public VardekFlow, public ::testing::WithParamInterface<Ignored> {};
+class Redraw : public Flow, public ::testing::WithParamInterface<Ignored> {};
 
-TEST_P(FlowIgnored, NoRedraw) {
+TEST_P(Redraw, NoRedraw) {
     host.keys(typed(" ") + GetParam().key);
     host.before_key = [](std::size_t n) {
         if (n == 1) shell::screen().at(48, 2).ch = U'#';  // inside the supply voltage field
@@ -301,12 +301,12 @@ TEST_P(FlowIgnored, NoRedraw) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, FlowIgnored, ::testing::ValuesIn(IGNORED),
+INSTANTIATE_TEST_SUITE_P(Cases, Redraw, ::testing::ValuesIn(IGNORED),
                          testing_support::CaseName());
 
 // The shell's flow tests check the exit screen itself; here the run reaches
 // it with vardek's own two lines.
-TEST_F(VardekFlow, ExitScreenAndTheFile) {
+TEST_F(Flow, ExitScreenAndTheFile) {
     host.keys(typed(" bb"));
     const shell::Screen s = run();
     EXPECT_EQ(row_trimmed(s, 9), "            vardek - grobe Berechnung einer npn-Emitterschaltung");
@@ -319,7 +319,7 @@ TEST_F(VardekFlow, ExitScreenAndTheFile) {
     EXPECT_EQ(dir.read_rem(), image_of(want));
 }
 
-TEST_F(VardekFlow, NextRunStartsFromTheSavedValues) {
+TEST_F(Flow, NextRunStartsFromTheSavedValues) {
     testing_support::ScriptHost first;
     first.keys(typed(" bbb1"));
     testing_support::run_flow(first);
@@ -331,7 +331,7 @@ TEST_F(VardekFlow, NextRunStartsFromTheSavedValues) {
     EXPECT_TRUE(field_shows(s, R1, "120.0000 Kohm"));
 }
 
-TEST_F(VardekFlow, FileWithE24) {
+TEST_F(Flow, FileWithE24) {
     State st = defaults_state();
     st.reihe = 2;
     st.ir1 = 121;
@@ -358,7 +358,7 @@ const Damage DAMAGED[] = {
     {"NaN", [](State& s) { s.Ube = std::numeric_limits<long double>::quiet_NaN(); }},
 };
 
-class FlowDamaged : public VardekFlow, public ::testing::WithParamInterface<Damage> {};
+class FlowDamaged : public Flow, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(FlowDamaged, TakenAsMissing) {
     State st = defaults_state();
@@ -373,7 +373,7 @@ TEST_P(FlowDamaged, TakenAsMissing) {
     EXPECT_EQ(dir.read_rem(), image_of(defaults_state()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FlowDamaged, ::testing::ValuesIn(DAMAGED),
+INSTANTIATE_TEST_SUITE_P(Cases, FlowDamaged, ::testing::ValuesIn(DAMAGED),
                          testing_support::CaseName());
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 namespace scan = shell::scan;
 using shell::Key;
 
-class KeyTable : public testing_support::ConsoleTest {};
+class Keys : public StateTest {};
 
 struct KeyCase {
     const char* name;
@@ -117,9 +117,9 @@ const KeyCase CASES[] = {
      [](State& s) { s.reihe = 2; s.ir1 = 121; s.ir2 = 103; s.irc = 89; s.ire = 61; }},
 };
 
-class KeyStep : public KeyTable, public ::testing::WithParamInterface<KeyCase> {};
+class KeySteps : public Keys, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(KeyStep, ChangesItsQuantityOnly) {
+TEST_P(KeySteps, ChangesItsQuantityOnly) {
     State start = defaults_state();
     GetParam().start(start);
     State want = start;
@@ -129,10 +129,10 @@ TEST_P(KeyStep, ChangesItsQuantityOnly) {
     EXPECT_TRUE(same_bits(want, capture()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyStep, ::testing::ValuesIn(CASES), testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(CASES), testing_support::CaseName());
 
 // The limits hold over many presses, and steps are never snapped to the grid.
-TEST_F(KeyTable, TwentyAltJFromTheDefaults) {
+TEST_F(Keys, TwentyAltJFromTheDefaults) {
     load(defaults_state());
     long double uc = 2.5;
     for (int i = 0; i < 20; ++i) {
@@ -145,7 +145,7 @@ TEST_F(KeyTable, TwentyAltJFromTheDefaults) {
     EXPECT_TRUE(same_bits(vardek::Uc, 0.5));
 }
 
-TEST_F(KeyTable, HandSetUcHoldsUbDown) {
+TEST_F(Keys, HandSetUcHoldsUbDown) {
     load(defaults_state());
     press(key('j'));
     for (int i = 0; i < 40; ++i) press(ext(scan::ALT_B));
@@ -155,7 +155,7 @@ TEST_F(KeyTable, HandSetUcHoldsUbDown) {
 
 // The table holds these keys and no others; a capital runs the row of its
 // small letter, and Alt+H, Alt+I and Alt+W that of h, i and w.
-TEST_F(KeyTable, AnswersExactlyItsKeys) {
+TEST_F(Keys, AnswersExactlyItsKeys) {
     EXPECT_TRUE(testing_support::table_answers(
         shell::the_program(), "buv12cepjhiw",
         {scan::ALT_B, scan::ALT_U, scan::ALT_V, scan::ALT_1, scan::ALT_2, scan::ALT_C, scan::ALT_E,

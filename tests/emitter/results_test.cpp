@@ -16,7 +16,7 @@ namespace {
 
 namespace scan = shell::scan;
 
-class Results : public testing_support::ConsoleTest {
+class Results : public StateTest {
 protected:
     void SetUp() override { vardek::defaults(); }
 };
@@ -79,15 +79,15 @@ const Example EXAMPLES[] = {
 
 std::ostream& operator<<(std::ostream& os, const Example& e) { return os << e.name; }
 
-class ResultsAfterKeys : public Results, public ::testing::WithParamInterface<Example> {};
+class ResultFields : public Results, public ::testing::WithParamInterface<Example> {};
 
-TEST_P(ResultsAfterKeys, FieldsRead) {
+TEST_P(ResultFields, FieldsRead) {
     schematic_with(GetParam().keys);
     for (const auto& [f, text] : GetParam().shows)
         EXPECT_TRUE(field_shows(shell::screen(), f, text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ResultsAfterKeys, ::testing::ValuesIn(EXAMPLES),
+INSTANTIATE_TEST_SUITE_P(Cases, ResultFields, ::testing::ValuesIn(EXAMPLES),
                          testing_support::CaseName());
 
 // The fields write inside their rectangles only: the drawing and the hot-key

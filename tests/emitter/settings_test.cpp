@@ -46,7 +46,7 @@ const std::uint8_t DEFAULT_FILE[201] = {
 
 std::vector<std::uint8_t> default_file() { return {DEFAULT_FILE, DEFAULT_FILE + 201}; }
 
-class Settings : public testing_support::ConsoleTest {};
+class Settings : public StateTest {};
 
 TEST_F(Settings, DefaultImageByteForByte) {
     vardek::defaults();
@@ -58,7 +58,7 @@ TEST_F(Settings, DefaultImageByteForByte) {
     EXPECT_EQ(image_of(defaults_state()), default_file());
 }
 
-class SettingsFile : public testing_support::FlowTest {};
+class SettingsFile : public RunTest {};
 
 TEST_F(SettingsFile, FirstRunWritesTheDefaults) {
     run();  // ESC on the intro screen
@@ -144,7 +144,7 @@ TEST_P(SettingsRead, TakenOrMissing) {
     EXPECT_TRUE(same_bits(GetParam().taken ? s : defaults_state(), capture()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SettingsRead, ::testing::ValuesIn(FILES), testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsRead, ::testing::ValuesIn(FILES), testing_support::CaseName());
 
 // A short file fills the leading fields; a field cut by the end keeps the
 // rest of its default bytes. The whole file is written again at the end.

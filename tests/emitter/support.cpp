@@ -8,6 +8,13 @@
 
 namespace vardek_test {
 
+void fresh_state() {
+    using namespace vardek;
+    Iq = 0;
+    h_ir1 = h_ir2 = h_irc = h_ire = 0;
+    defaults();
+}
+
 State capture() {
     using namespace vardek;
     return {Ub, Uc, Ube, Ver, ir1, ir2, irc, ire, irp, reihe, w_anz, w_anzj};

@@ -18,6 +18,9 @@
 
 namespace vardek_test {
 
+// Every global back to what a fresh process holds after the defaults.
+void fresh_state();
+
 // Every input of the program, as the settings file keeps them.
 struct State {
     long double Ub, Uc, Ube, Ver, ir1, ir2, irc, ire, irp;
@@ -56,6 +59,18 @@ std::vector<std::uint8_t> image_of(const State& s);
 // A scratch directory for one test, holding an executable named vardek.
 struct ScratchDir : testing_support::ScratchDir {
     ScratchDir() : testing_support::ScratchDir("vardek") {}
+};
+
+// A fresh console and a fresh state.
+class StateTest : public testing_support::ConsoleTest {
+protected:
+    void SetUp() override { fresh_state(); }
+};
+
+// Whole runs from a fresh state, in a scratch directory of their own.
+class RunTest : public testing_support::FlowTest {
+protected:
+    void SetUp() override { fresh_state(); }
 };
 
 }  // namespace vardek_test

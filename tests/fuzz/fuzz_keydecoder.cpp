@@ -1,8 +1,9 @@
 // Random byte streams with random time gaps through the key decoder. Checks
 // that every event is well-formed, that feed and next keep to the buffer's
 // room, that wait_ms agrees with next, that everything fed comes out once
-// the wait is over, and that without timeouts the way the bytes were split
-// into feeds does not change the keys.
+// the wait is over (but for an answer still arriving), and that without
+// timeouts the way the bytes were split into feeds does not change the keys.
+// The first byte picks the character set and whether an answer is awaited.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@ using shell::term::KeyEvent;
 namespace {
 
 constexpr int WAIT = KeyDecoder::ESC_WAIT_MS;
+constexpr int LONGEST_WAIT = KeyDecoder::ANSWER_ESC_WAIT_MS;
 
 // Gaps before a feed, by the top three bits of a chunk's header byte; the
 // last one feeds the chunk again and again without time passing.
@@ -37,8 +39,9 @@ bool valid_scan(int s) {
 }
 
 void check_event(const KeyEvent& e) {
-    check(e.type <= KeyEvent::DEVICE_REPORT, "event type");
+    check(e.type <= KeyEvent::CURSOR_REPORT, "event type");
     if (e.type != KeyEvent::MODE_REPORT) check(e.mode == 0 && e.setting == 0, "mode and setting only in a mode report");
+    if (e.type != KeyEvent::CURSOR_REPORT) check(e.row == 0 && e.column == 0, "row and column only in a cursor report");
     if (e.type != KeyEvent::KEY) return;
     if (e.key.code == 0) {
         check(valid_scan(e.key.scan), "a key with code 0 carries a known scan code");
@@ -49,7 +52,8 @@ void check_event(const KeyEvent& e) {
 }
 
 long long pack(const KeyEvent& e) {
-    return static_cast<long long>(e.mode) << 32 | e.setting << 24 | e.type << 16 | e.key.code << 8 | e.key.scan;
+    return static_cast<long long>(e.row) << 48 | static_cast<long long>(e.column) << 40 |
+           static_cast<long long>(e.mode) << 32 | e.setting << 24 | e.type << 16 | e.key.code << 8 | e.key.scan;
 }
 
 // Drives one decoder, checking it on every call.
@@ -72,14 +76,15 @@ struct Driver {
 
     bool take_one() {
         int wait = d.wait_ms(now);
-        check(wait >= -1 && wait <= WAIT, "wait_ms range");
-        check((wait == -1) == (d.space() == KeyDecoder::CAPACITY), "wait_ms -1 exactly when empty");
+        check(wait >= -1 && wait <= LONGEST_WAIT, "wait_ms range");
+        if (d.space() == KeyDecoder::CAPACITY) check(wait == -1, "wait_ms -1 when empty");
         std::size_t room = d.space();
         KeyEvent e;
         bool got = d.next(e, now);
-        check(got == (wait == 0), "next delivers exactly when wait_ms says now");
+        check(!got || wait == 0, "next delivers only when wait_ms says now");
         if (!got) {
-            check(d.space() == room, "no event, no bytes taken");
+            // Answers dropped on the way take bytes; else nothing is taken.
+            check(wait == 0 ? d.space() >= room : d.space() == room, "no event, no bytes taken");
             return false;
         }
         check(d.space() > room, "every event takes bytes");
@@ -89,26 +94,39 @@ struct Driver {
         return true;
     }
 
+    // Until nothing more comes out now; no call without progress repeats.
     void drain() {
-        while (take_one()) {
+        for (std::size_t room = d.space(); take_one() || d.space() > room; room = d.space()) {
         }
     }
 
-    // Whatever is pending comes out once the wait is over.
+    // Whatever is pending comes out once the wait is over, but for an answer
+    // only more bytes complete.
     void flush() {
-        drain();
-        int wait = d.wait_ms(now);
-        if (wait > 0) now += std::uint64_t(wait);
-        drain();
-        check(d.space() == KeyDecoder::CAPACITY, "everything comes out after the wait");
-        check(d.wait_ms(now) == -1, "nothing pending after the flush");
+        for (int rounds = 0;; ++rounds) {
+            check(rounds < 10, "the waits come to an end");
+            drain();
+            int wait = d.wait_ms(now);
+            if (wait == -1) break;
+            now += std::uint64_t(wait);
+        }
     }
 };
 
 }  // namespace
 
+// The character set and the answer awaited from the start, by the first byte.
+void set_up(KeyDecoder& d, std::uint8_t how, std::uint64_t now) {
+    d.set_utf8(!(how & 1));
+    if (how & 2) d.asked(now, how & 4);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::uint8_t how = *data++;
+    --size;
     Driver run;
+    set_up(run.d, how, run.now);
     bool gaps = false;  // a timeout may have split something
     std::size_t i = 0;
     while (i < size) {
@@ -131,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same bytes in as few feeds as fit, at one moment.
     Driver whole;
     whole.now = 5000;
+    set_up(whole.d, how, whole.now);
     for (std::size_t at = 0; at < run.accepted.size();) {
         std::size_t room = whole.d.space();
         std::size_t n = run.accepted.size() - at < room ? run.accepted.size() - at : room;

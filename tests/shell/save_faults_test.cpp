@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "shell/settings/settings.h"
-#include "shell/settings/settings_io.h"
+#include "shell/settings/file.h"
 
 namespace fs = std::filesystem;
 

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "shell/settings/settings.h"
-#include "shell/settings/settings_io.h"
-#include "shell/settings/settings_state.h"
+#include "shell/settings/file.h"
+#include "shell/settings/place.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/self_link.h"
 #include "tests/support/script_host.h"

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "shell/settings/settings.h"
-#include "shell/settings/settings_io.h"
+#include "shell/settings/file.h"
+#include "shell/settings/place.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/self_link.h"
 #include "tests/support/screen_text.h"

@@ -60,23 +60,23 @@ const Coloured GELB[] = {
 
 bool covers(const Coloured& c, int x, int y) { return c.y == y && x >= c.x && x < c.x + c.len; }
 
-class TigrunSchematic : public testing_support::ConsoleTest {};
+class Drawing : public tigrun_test::StateTest {};
 
-TEST_F(TigrunSchematic, TitleBar) {
+TEST_F(Drawing, TitleBar) {
     tigrun::drawing();
     EXPECT_EQ(row_text(shell::screen(), 1),
               std::string(22, ' ') + "npn-Schaltstufen-Berechnung (grob)" + std::string(24, ' '));
     EXPECT_TRUE(colours_are(shell::screen(), 1, 1, 80, shell::BLUE, shell::LIGHTCYAN));
 }
 
-TEST_F(TigrunSchematic, DrawingRows) {
+TEST_F(Drawing, DrawingRows) {
     tigrun::drawing();
     for (int y = 2; y <= 25; ++y) EXPECT_EQ(row_trimmed(shell::screen(), y), DRAWING[y - 2]) << "row " << y;
 }
 
 // Black on light grey everywhere but the yellow pieces; gelb adds its
 // letters over the same characters.
-TEST_F(TigrunSchematic, DrawingColoursAndHotKeyLetters) {
+TEST_F(Drawing, DrawingColoursAndHotKeyLetters) {
     tigrun::drawing();
     const shell::Screen drawn = shell::screen();
     tigrun::gelb();
@@ -104,7 +104,7 @@ TEST_F(TigrunSchematic, DrawingColoursAndHotKeyLetters) {
 }
 
 // The whole run on the in-memory screen: intro, schematic, exit.
-class TigrunWholeRun : public testing_support::FlowTest {
+class Flow : public tigrun_test::RunTest {
 protected:
     void run_keys(const std::string& keys) {
         host.type(keys);
@@ -145,7 +145,7 @@ const IntroLine INTRO[] = {
     {25, ""},
 };
 
-TEST_F(TigrunWholeRun, IntroScreen) {
+TEST_F(Flow, IntroScreen) {
     run_keys(" ");
     EXPECT_EQ(row_trimmed(intro_, 2), " *                  npn-Schaltstufen-Berechnung (grob)" + std::string(24, ' ') + "*");
     EXPECT_EQ(cells_text(intro_, 21, 2, 34), "npn-Schaltstufen-Berechnung (grob)");
@@ -165,7 +165,7 @@ TEST_F(TigrunWholeRun, IntroScreen) {
     EXPECT_EQ(cells_text(intro_, 57, 15, 1), "↓");
 }
 
-TEST_F(TigrunWholeRun, SchematicScreenWithTheDefaults) {
+TEST_F(Flow, SchematicScreenWithTheDefaults) {
     run_keys(" ");
     struct { int x, y; const char* text; } fields[] = {
         {42, 3, "+Ub=5.0 V"},       {42, 9, "ein=Ub=5.0 V"}, {6, 13, "2.0 V"},
@@ -185,7 +185,7 @@ TEST_F(TigrunWholeRun, SchematicScreenWithTheDefaults) {
 // ESC on the intro screen leaves at once, and still saves. The shell's flow
 // tests check the exit screen itself; here the run reaches it with tigrun's
 // own two lines.
-TEST_F(TigrunWholeRun, EscapeOnTheIntroScreen) {
+TEST_F(Flow, EscapeOnTheIntroScreen) {
     run_keys("\x1b");
     EXPECT_EQ(row_trimmed(exit_, 9), "            tigrun - grobe Berechnung einer npn-Schaltstufe");
     EXPECT_EQ(row_trimmed(exit_, 10), "            Version vom 24.12.2026");

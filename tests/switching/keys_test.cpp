@@ -16,11 +16,9 @@ namespace {
 namespace scan = shell::scan;
 
 using shell::Key;
-using testing_support::ext;
-using testing_support::press;
-using tigrun_test::DEFAULTS;
-using tigrun_test::now;
-using tigrun_test::State;
+using namespace tigrun_test;
+
+class Keys : public StateTest {};
 
 // In the order of State.
 enum Quantity { UB, UV, IRV, RC, VER };
@@ -46,10 +44,6 @@ const StepCase STEPS[] = {
     {"Alt+B lowers Ub", ext(scan::ALT_B), UB, 5.0, 5.0 - TENTH},
     {"Alt+B stops at 0.8", ext(scan::ALT_B), UB, 0.85, U_MIN},
     {"Alt+B at 0.8 stays", ext(scan::ALT_B), UB, U_MIN, U_MIN},
-    {"e raises Uein", {'e'}, UV, 2.0, 2.0 + TENTH},
-    {"e stops at 100", {'e'}, UV, 99.99, 100},
-    {"Alt+E lowers Uein", ext(scan::ALT_E), UV, 2.0, 2.0 - TENTH},
-    {"Alt+E stops at 0.9", ext(scan::ALT_E), UV, 0.95, UV_MIN},
     {"v raises the gain", {'v'}, VER, 400, 410},
     {"v stops at 100000", {'v'}, VER, 99995, 100000},
     {"Alt+V lowers the gain", ext(scan::ALT_V), VER, 400, 390},
@@ -73,23 +67,27 @@ const StepCase STEPS[] = {
     {"Down at 1 stays", ext(scan::DOWN), RC, 1, 1},
     {"Alt+Down from 5 stops at 1", ext(scan::ALT_DOWN), RC, 5, 1},
     {"Rc is not snapped to the step", ext(scan::ALT_UP), RC, 1001, 1011},
+    {"e raises Uein", {'e'}, UV, 2.0, 2.0 + TENTH},
+    {"e stops at 100", {'e'}, UV, 99.99, 100},
+    {"Alt+E lowers Uein", ext(scan::ALT_E), UV, 2.0, 2.0 - TENTH},
+    {"Alt+E stops at 0.9", ext(scan::ALT_E), UV, 0.95, UV_MIN},
 };
 
-TEST(TigrunKeys, EachKeyStepsItsQuantityAndClampsAtItsLimit) {
-    for (const StepCase& c : STEPS) {
-        SCOPED_TRACE(c.name);
-        tigrun::defaults();
-        quantity(c.q) = c.from;
-        const State before = now();
-        ASSERT_TRUE(press(c.key));
-        State expected = before;
-        expected[c.q] = c.to;
-        EXPECT_EQ(now(), expected);
-    }
+class KeySteps : public Keys, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(KeySteps, ChangesItsQuantityOnlyAndClampsAtItsLimit) {
+    const StepCase& c = GetParam();
+    quantity(c.q) = c.from;
+    const State before = now();
+    press(c.key);
+    State expected = before;
+    expected[c.q] = c.to;
+    EXPECT_EQ(now(), expected);
 }
+INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(STEPS), testing_support::CaseName());
 
 // Holding a key down runs into the limit and stays there.
-TEST(TigrunKeys, RepeatedLoweringEndsAtTheLowerLimits) {
+TEST_F(Keys, RepeatedLoweringEndsAtTheLowerLimits) {
     struct { Key key; Quantity q; long double limit; } runs[] = {
         {ext(scan::ALT_B), UB, U_MIN},
         {ext(scan::ALT_E), UV, UV_MIN},
@@ -104,7 +102,7 @@ TEST(TigrunKeys, RepeatedLoweringEndsAtTheLowerLimits) {
     }
 }
 
-TEST(TigrunKeys, SixTenthsDownFromFiveVolts) {
+TEST_F(Keys, SixTenthsDownFromFiveVolts) {
     tigrun::defaults();
     long double expected = 5.0;
     for (int k = 0; k < 6; ++k) {
@@ -114,36 +112,43 @@ TEST(TigrunKeys, SixTenthsDownFromFiveVolts) {
     EXPECT_EQ(tigrun::Ub, expected);
 }
 
-struct IgnoredCase {
+struct RedrawCase {
     const char* name;
     Key key;
+    bool redraws;
 };
 
-// Keys the program has no use for: other letters and digits, the series
-// keys of the amplifiers, function keys, Left and Right.
-const IgnoredCase IGNORED[] = {
-    {"x", {'x'}},
-    {"i", {'i'}},
-    {"w", {'w'}},
-    {"1", {'1'}},
-    {"space", {' '}},
-    {"Enter", {13}},
-    {"Left", ext(scan::LEFT)},
-    {"Right", ext(scan::RIGHT)},
-    {"F1", ext(scan::F1)},
-    {"F10", ext(68)},
-    {"F12", ext(scan::F12)},
-    {"Home", ext(scan::HOME)},
-    {"PgUp", ext(scan::PGUP)},
-    {"Alt+X", ext(scan::ALT_X)},
-    {"Alt+I", ext(scan::ALT_I)},
-    {"Alt+1", ext(scan::ALT_1)},
-    {"unknown sequence", ext(scan::UNKNOWN)},
+// Keys the program has no use for (other letters and digits, the series
+// keys of the amplifiers, function keys, Left and Right) and a few of its
+// table's.
+const RedrawCase REDRAW_CASES[] = {
+    {"x", {'x'}, false},
+    {"i", {'i'}, false},
+    {"w", {'w'}, false},
+    {"1", {'1'}, false},
+    {"space", {' '}, false},
+    {"Enter", {13}, false},
+    {"Left", ext(scan::LEFT), false},
+    {"Right", ext(scan::RIGHT), false},
+    {"F1", ext(scan::F1), false},
+    {"F10", ext(68), false},
+    {"F12", ext(scan::F12), false},
+    {"Home", ext(scan::HOME), false},
+    {"PgUp", ext(scan::PGUP), false},
+    {"Alt+X", ext(scan::ALT_X), false},
+    {"Alt+I", ext(scan::ALT_I), false},
+    {"Alt+1", ext(scan::ALT_1), false},
+    {"unknown sequence", ext(scan::UNKNOWN), false},
+    {"b", {'b'}, true},
+    {"R", {'R'}, true},
+    {"Alt+V", ext(scan::ALT_V), true},
+    {"Up", ext(scan::UP), true},
+    {"Ctrl+Down", ext(scan::CTRL_DOWN), true},
 };
 
 // The table holds these keys and no others; a capital runs the row of its
 // small letter.
-TEST(TigrunKeys, AnswersExactlyItsKeys) {
+TEST_F(Keys, AnswersExactlyItsKeys) {
     EXPECT_TRUE(testing_support::table_answers(
         shell::the_program(), "bevr",
         {scan::ALT_B, scan::ALT_E, scan::ALT_V, scan::ALT_R, scan::UP, scan::DOWN, scan::ALT_UP,
@@ -152,43 +157,37 @@ TEST(TigrunKeys, AnswersExactlyItsKeys) {
 
 // The whole loop: a marker poked into a value field after the first
 // Anzeige survives an ignored key (no redraw) and goes with a table key.
-class TigrunKeyLoop : public ::testing::Test {
+class Redraw : public RunTest, public ::testing::WithParamInterface<RedrawCase> {
 protected:
     // Runs Space, key, then ESC; reports whether the marker was still there
     // after the key.
     bool marker_survives(Key key) {
-        testing_support::ScriptHost host;
         host.type(" ").keys({key});
         bool survived = false;
         host.before_key = [&](std::size_t n) {
             if (n == 1) shell::screen().at(MARK_X, MARK_Y).ch = U'#';
             if (n == 2) survived = shell::screen().at(MARK_X, MARK_Y).ch == U'#';
         };
-        testing_support::run_flow_in_scratch_dir(host);
+        run();
         return survived;
     }
     // The last cell of the Rc field, blank in every redraw with the defaults.
     static constexpr int MARK_X = 51, MARK_Y = 6;
 };
 
-TEST_F(TigrunKeyLoop, IgnoredKeysChangeNothingAndDoNotRedraw) {
-    for (const IgnoredCase& c : IGNORED) {
-        EXPECT_TRUE(marker_survives(c.key)) << c.name;
-        EXPECT_EQ(now(), DEFAULTS) << c.name;
-    }
+TEST_P(Redraw, OnlyTableKeysRedrawAndOnlyTheyChangeAValue) {
+    const RedrawCase& c = GetParam();
+    EXPECT_EQ(marker_survives(c.key), !c.redraws);
+    if (!c.redraws) EXPECT_EQ(now(), DEFAULTS);
 }
+INSTANTIATE_TEST_SUITE_P(Cases, Redraw, ::testing::ValuesIn(REDRAW_CASES), testing_support::CaseName());
 
-TEST_F(TigrunKeyLoop, TableKeysRedraw) {
-    for (Key key : {Key{'b'}, Key{'R'}, ext(scan::ALT_V), ext(scan::UP), ext(scan::CTRL_DOWN)})
-        EXPECT_FALSE(marker_survives(key)) << int(key.code) << "/" << int(key.scan);
-}
+class KeyRuns : public RunTest {};
 
 // Through the loop, the road of a few keys ends in the Rc field.
-TEST_F(TigrunKeyLoop, CursorKeysSetRcOnScreen) {
-    testing_support::ScriptHost host;
+TEST_F(KeyRuns, CursorKeysSetRcOnScreen) {
     host.type(" ").ext(scan::CTRL_DOWN).ext(scan::CTRL_UP).ext(scan::ALT_UP, 3).ext(scan::UP, 2).ext(scan::DOWN);
-    host.keep_screens = true;
-    testing_support::run_flow_in_scratch_dir(host);
+    run();
     EXPECT_EQ(tigrun::Rc, 1032);
     EXPECT_EQ(tigrun_test::shown(host.screens.at(9), tigrun_test::RC), "1.032 Kohm");
 }

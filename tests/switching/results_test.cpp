@@ -16,10 +16,10 @@ using shell::screen;
 using testing_support::cells_text;
 using namespace tigrun_test;
 
-class TigrunResults : public testing_support::ConsoleTest {
+class Results : public StateTest {
 protected:
-    TigrunResults() {
-        tigrun::defaults();
+    void SetUp() override {
+        StateTest::SetUp();
         tigrun::drawing();
         tigrun::gelb();
     }
@@ -69,17 +69,18 @@ const ShownCase SHOWN[] = {
      {"0.8 V", "600.000 mA", "0.001 Kohm", " 300 µA", "0.8 V", "0.9 V", " 10", "1.000 Kohm", "0.005"}},
 };
 
-TEST_F(TigrunResults, FieldsShowTheInputsAndResults) {
-    for (const ShownCase& c : SHOWN) {
-        SCOPED_TRACE(c.name);
-        set(c.in);
-        tigrun::Anzeige();
-        for (int k = 0; k < FIELD_COUNT; ++k) EXPECT_EQ(shown(screen(), Field(k)), c.shown[k]) << FIELDS[k].label;
-    }
+class ResultFields : public Results, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ResultFields, ShowTheInputsAndResults) {
+    const ShownCase& c = GetParam();
+    set(c.in);
+    tigrun::Anzeige();
+    for (int k = 0; k < FIELD_COUNT; ++k) EXPECT_EQ(shown(screen(), Field(k)), c.shown[k]) << FIELDS[k].label;
 }
+INSTANTIATE_TEST_SUITE_P(Cases, ResultFields, ::testing::ValuesIn(SHOWN), testing_support::CaseName());
 
 // Every field in its colour on the drawing's light grey, cleared to its end.
-TEST_F(TigrunResults, FieldsHaveTheirColoursOnTheDrawingBackground) {
+TEST_F(Results, FieldsHaveTheirColoursOnTheDrawingBackground) {
     tigrun::Anzeige();
     for (int f = 0; f < FIELD_COUNT; ++f)
         EXPECT_TRUE(testing_support::field_shows(screen(), FIELDS[f], SHOWN[0].shown[f]));
@@ -87,7 +88,7 @@ TEST_F(TigrunResults, FieldsHaveTheirColoursOnTheDrawingBackground) {
 
 // By hand: Ibasis = (2 V - 0.6 V) / 1 kOhm = 1.4 mA, Ic = (5 V - 0.2 V) /
 // 1 kOhm = 4.8 mA, m = 1.4 mA x 400 / 4.8 mA = 116.667.
-TEST_F(TigrunResults, ResultsAreStoredForTheDefaults) {
+TEST_F(Results, ResultsAreStoredForTheDefaults) {
     tigrun::Anzeige();
     EXPECT_NEAR(static_cast<double>(tigrun::Ibasis), 1.4e-3, 1e-15);
     EXPECT_NEAR(static_cast<double>(tigrun::Ic), 4.8e-3, 1e-15);
@@ -95,7 +96,7 @@ TEST_F(TigrunResults, ResultsAreStoredForTheDefaults) {
 }
 
 // With the lowest voltages both currents stay positive: 0.3 mA and 0.6 mA.
-TEST_F(TigrunResults, LowerLimitsGivePositiveCurrents) {
+TEST_F(Results, LowerLimitsGivePositiveCurrents) {
     set({0.8, 0.9, 73, 1000, 400});
     tigrun::Anzeige();
     EXPECT_NEAR(static_cast<double>(tigrun::Ibasis), 0.3e-3, 1e-15);
@@ -103,14 +104,14 @@ TEST_F(TigrunResults, LowerLimitsGivePositiveCurrents) {
 }
 
 // 1.4 V over 0.0001 Ohm.
-TEST_F(TigrunResults, IndexZeroDividesByTheNearZeroResistor) {
+TEST_F(Results, IndexZeroDividesByTheNearZeroResistor) {
     tigrun::irv = 0;
     tigrun::Anzeige();
     EXPECT_NEAR(static_cast<double>(tigrun::Ibasis), 14000.0, 1e-6);
 }
 
 // The product comes first: a doubled gain doubles m exactly.
-TEST_F(TigrunResults, OverdriveIsProportionalToTheGain) {
+TEST_F(Results, OverdriveIsProportionalToTheGain) {
     tigrun::Anzeige();
     const long double m400 = tigrun::m;
     const auto before = texts();
@@ -141,25 +142,25 @@ const ChangeCase CHANGES[] = {
     {"gain", [] { tigrun::Ver = 100; }, {VER, M}},
 };
 
-TEST_F(TigrunResults, AnInputChangesOnlyTheFieldsThatDependOnIt) {
-    for (const ChangeCase& c : CHANGES) {
-        SCOPED_TRACE(c.name);
-        tigrun::defaults();
-        tigrun::Anzeige();
-        const auto before = texts();
-        c.change();
-        tigrun::Anzeige();
-        const auto after = texts();
-        for (int k = 0; k < FIELD_COUNT; ++k) {
-            const bool expected = c.changed.count(k) > 0;
-            EXPECT_EQ(after[k] != before[k], expected) << FIELDS[k].label << ": " << before[k] << " -> " << after[k];
-        }
+class ResultChanges : public Results, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ResultChanges, OnlyTheFieldsThatDependOnTheInput) {
+    const ChangeCase& c = GetParam();
+    tigrun::Anzeige();
+    const auto before = texts();
+    c.change();
+    tigrun::Anzeige();
+    const auto after = texts();
+    for (int k = 0; k < FIELD_COUNT; ++k) {
+        const bool expected = c.changed.count(k) > 0;
+        EXPECT_EQ(after[k] != before[k], expected) << FIELDS[k].label << ": " << before[k] << " -> " << after[k];
     }
 }
+INSTANTIATE_TEST_SUITE_P(Cases, ResultChanges, ::testing::ValuesIn(CHANGES), testing_support::CaseName());
 
 // Outside the nine fields the screen is the drawing as it was, also when a
 // value runs past the end of its field.
-TEST_F(TigrunResults, NothingOutsideTheFieldsIsTouched) {
+TEST_F(Results, NothingOutsideTheFieldsIsTouched) {
     const shell::Screen drawn = screen();
     auto inside = [](int x, int y) {
         for (const auto& f : FIELDS)
@@ -179,7 +180,7 @@ TEST_F(TigrunResults, NothingOutsideTheFieldsIsTouched) {
 }
 
 // A cleared field shows only the new text, also after a longer one.
-TEST_F(TigrunResults, AShorterValueReplacesALongerOne) {
+TEST_F(Results, AShorterValueReplacesALongerOne) {
     set({100, 100, 0, 1, 100000});
     tigrun::Anzeige();
     tigrun::defaults();

@@ -20,9 +20,9 @@ using testing_support::bytes_of;
 using testing_support::Bytes;
 using testing_support::put_real;
 using testing_support::SETTINGS_TRAILER;
-using tigrun_test::DEFAULTS;
-using tigrun_test::now;
-using tigrun_test::State;
+using namespace tigrun_test;
+
+class Settings : public StateTest {};
 
 // The default file: Ub 5, irv 73, Uv 2, Rc 1000, Ver 400, then the text.
 Bytes default_file() {
@@ -43,7 +43,7 @@ Bytes encoded() {
     return b;
 }
 
-TEST(TigrunSettings, DefaultFileBytes) {
+TEST_F(Settings, DefaultFileBytes) {
     tigrun::defaults();
     const Bytes file = encoded();
     ASSERT_EQ(file.size(), 158u);
@@ -52,7 +52,7 @@ TEST(TigrunSettings, DefaultFileBytes) {
 }
 
 // Each field at its offset: Ub 0, irv 10, Uv 20, Rc 30, Ver 40.
-TEST(TigrunSettings, FieldsStandInFileOrder) {
+TEST_F(Settings, FieldsStandInFileOrder) {
     tigrun::defaults();
     tigrun::Ub = 12.5;
     tigrun::irv = 121;
@@ -97,20 +97,20 @@ const DamagedCase DAMAGED[] = {
     {"Ub infinite", 0, std::numeric_limits<long double>::infinity()},
 };
 
-TEST(TigrunSettings, DamagedFilesAreTakenAsMissing) {
-    for (const DamagedCase& c : DAMAGED) {
-        SCOPED_TRACE(c.name);
-        Bytes file = default_file();
-        put_real(file, 0, 12.0);  // a sound value beside the damaged one
-        put_real(file, c.offset, c.value);
-        tigrun::defaults();
-        EXPECT_FALSE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
-        EXPECT_EQ(now(), DEFAULTS);
-    }
+class SettingsRead : public Settings, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(SettingsRead, DamagedFileIsTakenAsMissing) {
+    const DamagedCase& c = GetParam();
+    Bytes file = default_file();
+    put_real(file, 0, 12.0);  // a sound value beside the damaged one
+    put_real(file, c.offset, c.value);
+    EXPECT_FALSE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
+    EXPECT_EQ(now(), DEFAULTS);
 }
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsRead, ::testing::ValuesIn(DAMAGED), testing_support::CaseName());
 
 // The ends of the ranges the keys keep are sound values.
-TEST(TigrunSettings, ValuesAtTheLimitsAreTakenOver) {
+TEST_F(Settings, ValuesAtTheLimitsAreTakenOver) {
     const DamagedCase limits[] = {
         {"Ub 0.8", 0, 0.8},     {"Ub 100", 0, 100},      {"Uein 0.9", 20, 0.9}, {"Uein 100", 20, 100},
         {"index 0", 10, 0},     {"index 169", 10, 169},  {"Rc 1", 30, 1},       {"Rc 1000000", 30, 1000000},
@@ -130,7 +130,7 @@ TEST(TigrunSettings, ValuesAtTheLimitsAreTakenOver) {
 }
 
 // A file that ends after Ub: the rest keep their defaults.
-TEST(TigrunSettings, ShortFileFillsTheLeadingFields) {
+TEST_F(Settings, ShortFileFillsTheLeadingFields) {
     Bytes file = default_file();
     put_real(file, 0, 24.0);
     file.resize(10);
@@ -139,7 +139,7 @@ TEST(TigrunSettings, ShortFileFillsTheLeadingFields) {
     EXPECT_EQ(now(), (State{24.0, 2.0, 73, 1000, 400}));
 }
 
-class TigrunSettingsFile : public testing_support::FlowTest {
+class SettingsFile : public RunTest {
 protected:
     // Runs the program with keys after the Space of the intro screen;
     // returns the schematic screen once they are used up.
@@ -153,13 +153,13 @@ protected:
     }
 };
 
-TEST_F(TigrunSettingsFile, FirstRunWritesTheDefaults) {
+TEST_F(SettingsFile, FirstRunWritesTheDefaults) {
     run_keys("");
     EXPECT_EQ(dir.read_rem(), default_file());
 }
 
 // The bytes of a changed value are those of the same steps in 80 bits.
-TEST_F(TigrunSettingsFile, ChangedValuesAreWrittenBitForBit) {
+TEST_F(SettingsFile, ChangedValuesAreWrittenBitForBit) {
     run_keys("bbbEe", {shell::scan::CTRL_UP, shell::scan::ALT_R});
     long double ub = 5.0, uv = 2.0;
     for (int k = 0; k < 3; ++k) ub += 0.1;
@@ -173,17 +173,17 @@ TEST_F(TigrunSettingsFile, ChangedValuesAreWrittenBitForBit) {
     EXPECT_EQ(dir.read_rem(), expected);
 }
 
-TEST_F(TigrunSettingsFile, SavedValuesComeBackOnTheNextRun) {
+TEST_F(SettingsFile, SavedValuesComeBackOnTheNextRun) {
     run_keys("rrrvv", {shell::scan::ALT_UP});
     const shell::Screen s = run_keys("");
-    EXPECT_EQ(tigrun_test::shown(s, tigrun_test::RV), "1.300 Kohm");
-    EXPECT_EQ(tigrun_test::shown(s, tigrun_test::RC), "1.010 Kohm");
-    EXPECT_EQ(tigrun_test::shown(s, tigrun_test::VER), "420");
+    EXPECT_EQ(shown(s, RV), "1.300 Kohm");
+    EXPECT_EQ(shown(s, RC), "1.010 Kohm");
+    EXPECT_EQ(shown(s, VER), "420");
 }
 
 // A damaged file on disk: the screen shows the defaults, and the exit
 // writes a sound file again.
-TEST_F(TigrunSettingsFile, DamagedFileOnDiskLeavesTheDefaults) {
+TEST_F(SettingsFile, DamagedFileOnDiskLeavesTheDefaults) {
     for (const DamagedCase& c : DAMAGED) {
         SCOPED_TRACE(c.name);
         Bytes file = default_file();
@@ -191,8 +191,8 @@ TEST_F(TigrunSettingsFile, DamagedFileOnDiskLeavesTheDefaults) {
         dir.write_rem(file);
         const shell::Screen s = run_keys("");
         EXPECT_EQ(now(), DEFAULTS);
-        EXPECT_EQ(tigrun_test::shown(s, tigrun_test::IC), "4.800 mA");
-        EXPECT_EQ(tigrun_test::shown(s, tigrun_test::M), "116.667");
+        EXPECT_EQ(shown(s, IC), "4.800 mA");
+        EXPECT_EQ(shown(s, M), "116.667");
         EXPECT_EQ(dir.read_rem(), default_file());
     }
 }

@@ -1,21 +1,51 @@
-// Helpers for the tigrun tests: the inputs as one value and the value
-// fields read back.
+// Helpers for the tigrun tests: a fresh state, keys pressed through the
+// program's own key table, the inputs as one value, the value fields read
+// back, and the fixtures.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
 
+#include "shell/console/console.h"
 #include "shell/console/screen.h"
 #include "switching/tigrun.h"
+#include "tests/support/keys.h"
+#include "tests/support/script_host.h"
+#include "tests/support/test_name.h"
 #include "tests/switching/fields.h"
 
 namespace tigrun_test {
 
+// Every global back to what a fresh process holds after the defaults.
+void fresh_state();
+
+using testing_support::ext;
+using testing_support::key;
+
+// Runs the action the program's key table holds for the key; fails the
+// test when the table holds none.
+void press(shell::Key k);
+
 // The five inputs: Ub, Uv, irv, Rc, Ver.
 using State = std::array<long double, 5>;
-inline State now() { return {tigrun::Ub, tigrun::Uv, tigrun::irv, tigrun::Rc, tigrun::Ver}; }
-inline const State DEFAULTS = {5.0, 2.0, 73, 1000, 400};
+State now();
+extern const State DEFAULTS;
 
 // The field's text, without the blanks at its end.
-inline std::string shown(const shell::Screen& s, Field f) { return testing_support::field_text(s, FIELDS[f]); }
+std::string shown(const shell::Screen& s, Field f);
+std::string shown(Field f);
+
+// A fresh console and a fresh state.
+class StateTest : public testing_support::ConsoleTest {
+protected:
+    void SetUp() override { fresh_state(); }
+};
+
+// Whole runs from a fresh state, in a scratch directory of their own.
+class RunTest : public testing_support::FlowTest {
+protected:
+    void SetUp() override { fresh_state(); }
+};
 
 }  // namespace tigrun_test

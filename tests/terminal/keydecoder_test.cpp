@@ -21,12 +21,14 @@ struct Ev {
     int code = 0;
     int scan = 0;
     int mode = 0, setting = 0;  // of a mode report
+    int row = 0, column = 0;    // of a cursor report
     friend bool operator==(const Ev&, const Ev&) = default;
     friend std::ostream& operator<<(std::ostream& os, const Ev& e) {
         if (e.type == KeyEvent::QUIT) return os << "QUIT";
         if (e.type == KeyEvent::SUSPEND) return os << "SUSPEND";
         if (e.type == KeyEvent::MODE_REPORT) return os << "MODE(" << e.mode << "," << e.setting << ")";
         if (e.type == KeyEvent::DEVICE_REPORT) return os << "DEVICE";
+        if (e.type == KeyEvent::CURSOR_REPORT) return os << "CURSOR(" << e.row << "," << e.column << ")";
         return os << "(" << e.code << "," << e.scan << ")";
     }
 };
@@ -40,6 +42,10 @@ const Ev NON_ASCII = K(0xFF);
 const Ev UNKNOWN = X(shell::scan::UNKNOWN);
 Ev MODE(int mode, int setting) { return Ev{KeyEvent::MODE_REPORT, 0, 0, mode, setting}; }
 const Ev DEVICE{KeyEvent::DEVICE_REPORT, 0, 0};
+Ev CURSOR(int row, int column) { return Ev{KeyEvent::CURSOR_REPORT, 0, 0, 0, 0, row, column}; }
+
+// The character set the decoder reads.
+enum Charset { UTF8, SINGLE_BYTE };
 
 using Events = std::vector<Ev>;
 
@@ -51,6 +57,7 @@ Events operator+(Events a, const Events& b) {
 // A decoder driven with simulated time.
 class Keys {
 public:
+    explicit Keys(Charset charset = UTF8) { d.set_utf8(charset == UTF8); }
     void feed(const std::string& bytes, std::uint64_t at) {
         d.feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), at);
     }
@@ -60,7 +67,7 @@ public:
         KeyEvent e;
         while (d.next(e, at)) {
             if (e.type == KeyEvent::KEY) out.push_back(Ev{e.type, e.key.code, e.key.scan});
-            else out.push_back(Ev{e.type, 0, 0, e.mode, e.setting});
+            else out.push_back(Ev{e.type, 0, 0, e.mode, e.setting, e.row, e.column});
         }
         return out;
     }
@@ -68,15 +75,15 @@ public:
 };
 
 // All events of `bytes` fed at once, once the wait is over.
-Events decode(const std::string& bytes) {
-    Keys k;
+Events decode(const std::string& bytes, Charset charset = UTF8) {
+    Keys k(charset);
     k.feed(bytes, 1000);
     return k.take(1000) + k.take(1000 + WAIT);
 }
 
 // Events of `bytes` fed at once, without waiting.
-Events decode_now(const std::string& bytes) {
-    Keys k;
+Events decode_now(const std::string& bytes, Charset charset = UTF8) {
+    Keys k(charset);
     k.feed(bytes, 1000);
     return k.take(1000);
 }
@@ -88,6 +95,7 @@ struct Case {
     std::string bytes;
     Events events;
     bool needs_wait = false;  // completes only once the wait is over
+    Charset charset = UTF8;
 };
 
 std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
@@ -126,6 +134,11 @@ const std::vector<Case>& cases() {
         {"alt_backspace", "\x1b\x7f", {UNKNOWN}},
         {"alt_enter", "\x1b\r", {UNKNOWN}},
         {"alt_umlaut", "\x1b\xc3\xa4", {UNKNOWN}},
+        {"alt_bracket_alone", "\x1b]", {UNKNOWN}, true},
+        {"alt_bracket_then_letter", "\x1b]x", {UNKNOWN, K('x')}},
+        {"alt_shift_p_alone", "\x1bP", {X(ALT_P)}, true},
+        {"alt_shift_p_then_letter", "\x1bPx", {X(ALT_P), K('x')}},
+        {"alt_underscore_alone", "\x1b_", {UNKNOWN}, true},
         {"alt_invalid_byte", "\x1b\x80", {UNKNOWN}},
 
         // Up and Down, the keys the programs use
@@ -240,7 +253,7 @@ const std::vector<Case>& cases() {
         // a sequence cut short by another byte
         {"csi_cut_by_esc", "\x1b[1;\x1b[A", {UNKNOWN, X(UP)}},
         {"csi_cut_by_control", "\x1b[1\r", {UNKNOWN, K(13)}},
-        {"csi_cut_by_utf8", "\x1b[1\xc3\xa4", {UNKNOWN, NON_ASCII}},
+        {"csi_cut_by_utf8", "\x1b[1\xe2\x82\xac", {UNKNOWN, NON_ASCII}},
         {"over_long_csi_cut_by_control", "\x1b[" + repeat('1', 50) + "\rx", {UNKNOWN, K(13), K('x')}},
 
         // ESC on its own and doubled
@@ -274,11 +287,39 @@ const std::vector<Case>& cases() {
         {"esc_typed_before_device_answer", "\x1b\x1b[?1;2c", {ESC, DEVICE}},
         {"rxvt_shift_right_is_no_answer", "\x1b[c", {X(RIGHT)}},
         {"ansi_mode_report_is_no_answer", "\x1b[4;2$y", {UNKNOWN}},
-        {"answer_cut_short", "\x1b[?2026;2$", {UNKNOWN}, true},
+        {"cursor_report_unasked_is_shift_f3", "\x1b[1;2R", {X(61)}},
+
+        // answers no one asked for, read to their end and dropped
+        {"osc_answer_bel", "\x1b]11;rgb:ffff/ffff/dddd\x07" "b", {K('b')}},
+        {"osc_answer_st", "\x1b]11;rgb:ffff/ffff/dddd\x1b\\b", {K('b')}},
+        {"dcs_answer", "\x1bP1$r0m\x1b\\b", {K('b')}},
+        {"dcs_version_answer", "\x1bP>|XTerm(379)\x1b\\b", {K('b')}},
+        {"apc_answer", "\x1b_Gi=1;OK\x1b\\b", {K('b')}},
+        {"secondary_device_attributes", "\x1b[>41;379;0c" "b", {K('b')}},
+        {"other_private_answer", "\x1b[?1u" "b", {K('b')}},
+        {"long_device_attributes", "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28;29c", {DEVICE}},
+        {"overlong_answer", "\x1b[?" + repeat('1', 200) + "c" "b", {K('b')}},
+        {"string_ended_by_esc", "\x1b]0;x\x1b[A", {X(UP)}},
+        {"string_ended_by_can", "\x1b]0;x\x18" "b", {K('b')}},
 
         // UTF-8
-        {"umlaut", "\xc3\xa4", {NON_ASCII}},
-        {"sharp_s_then_letter", "\xc3\x9f" "b", {NON_ASCII, K('b')}},
+        // 8-bit meta: U+00A0..U+00FF is Alt with the character 0x80 below
+        {"a_circumflex_is_alt_b", "\xc3\xa2", {X(ALT_B)}},
+        {"plus_minus_is_alt_1", "\xc2\xb1", {X(ALT_1)}},
+        {"a_umlaut_is_alt_d", "\xc3\xa4", {X(ALT_D)}},
+        {"o_umlaut_is_alt_v", "\xc3\xb6", {X(ALT_V)}},
+        {"u_umlaut_is_alt_bar", "\xc3\xbc", {UNKNOWN}},
+        {"sharp_s_is_alt_underscore_then_letter", "\xc3\x9f" "b", {UNKNOWN, K('b')}},
+        {"capital_a_circumflex_is_alt_shift_b", "\xc3\x82", {X(ALT_B)}},
+        {"no_break_space_is_alt_space", "\xc2\xa0", {UNKNOWN}},
+        {"c1_control_is_no_alt", "\xc2\x85", {NON_ASCII}},
+        {"beyond_latin1_is_no_alt", "\xc4\x80", {NON_ASCII}},
+        {"single_byte_e2_is_alt_b", "\xe2", {X(ALT_B)}, false, SINGLE_BYTE},
+        {"single_byte_b1_is_alt_1", "\xb1", {X(ALT_1)}, false, SINGLE_BYTE},
+        {"single_byte_e4_is_alt_d", "\xe4", {X(ALT_D)}, false, SINGLE_BYTE},
+        {"single_byte_c1_control", "\x9f", {NON_ASCII}, false, SINGLE_BYTE},
+        {"single_byte_utf8_is_two_keys", "\xc3\xa4", {X(ALT_C), UNKNOWN}, false, SINGLE_BYTE},
+        {"single_byte_alt_high_byte", "\x1b\xe4", {UNKNOWN}, false, SINGLE_BYTE},
         {"euro", "\xe2\x82\xac", {NON_ASCII}},
         {"emoji", "\xf0\x9f\x98\x80", {NON_ASCII}},
         {"stray_continuation", "\x80", {NON_ASCII}},
@@ -298,12 +339,12 @@ class Table : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Table, GivesItsEvents) {
     const Case& c = GetParam();
-    EXPECT_EQ(decode(c.bytes), c.events);
+    EXPECT_EQ(decode(c.bytes, c.charset), c.events);
 }
 
 TEST_P(Table, CompleteWithoutWaitUnlessIncomplete) {
     const Case& c = GetParam();
-    Events now = decode_now(c.bytes);
+    Events now = decode_now(c.bytes, c.charset);
     if (c.needs_wait) {
         EXPECT_NE(now, c.events);
     } else {
@@ -315,7 +356,7 @@ TEST_P(Table, CompleteWithoutWaitUnlessIncomplete) {
 TEST_P(Table, SplitReadsWithinTheWait) {
     const Case& c = GetParam();
     for (int step : {0, 1, WAIT - 1}) {
-        Keys k;
+        Keys k(c.charset);
         Events got;
         std::uint64_t t = 5000;
         for (char b : c.bytes) {
@@ -383,7 +424,7 @@ TEST(KeyDecoder, BurstOfAllCasesComesOutInOrder) {
     std::string burst;
     Events expected;
     for (const Case& c : cases()) {
-        if (c.needs_wait) continue;
+        if (c.needs_wait || c.charset != UTF8) continue;
         burst += c.bytes;
         expected = expected + c.events;
     }
@@ -535,6 +576,108 @@ TEST(KeyDecoderTiming, ClockGoingBackDoesNotTimeOut) {
     EXPECT_EQ(k.take(500), Events{});
     EXPECT_EQ(k.d.wait_ms(500), WAIT);
     EXPECT_EQ(k.take(1000 + WAIT), Events{ESC});
+}
+
+// ---- late and split answers --------------------------------------------------
+
+// What the host has asked at time 0.
+enum Asked { NOTHING, DEVICE_ATTRIBUTES, WITH_CURSOR };
+
+struct Late {
+    const char* name;
+    Asked asked;
+    std::vector<std::pair<int, std::string>> feeds;  // at which millisecond, what
+    Events events;
+};
+
+std::ostream& operator<<(std::ostream& os, const Late& c) { return os << c.name; }
+
+const std::vector<Late>& late_cases() {
+    using namespace shell::scan;
+    const std::string answers = "\x1b[?2026;2$y\x1b[?64;1;2;6;9;15;18;21;22c";
+    static const std::vector<Late> table = {
+        {"answer_150ms_after_esc", DEVICE_ATTRIBUTES, {{100, "\x1b"}, {250, answers}}, {ESC, MODE(2026, 2), DEVICE}},
+        {"answer_split_60ms_after_its_esc", DEVICE_ATTRIBUTES, {{100, "\x1b"}, {160, answers.substr(1)}}, {MODE(2026, 2), DEVICE}},
+        {"answer_split_240ms_after_its_esc", DEVICE_ATTRIBUTES, {{100, "\x1b"}, {340, answers.substr(1)}}, {MODE(2026, 2), DEVICE}},
+        {"answer_split_in_its_numbers", DEVICE_ATTRIBUTES, {{100, "\x1b[?64;"}, {400, "1;2;6;9;15;18;21;22c"}, {450, "b"}}, {DEVICE, K('b')}},
+        {"answer_split_in_its_numbers_unasked", NOTHING, {{100, "\x1b[?64;"}, {2000, "1;2c"}, {2100, "b"}}, {DEVICE, K('b')}},
+        {"mode_answer_split_before_its_end", DEVICE_ATTRIBUTES, {{0, "\x1b[?2026;2"}, {300, "$y"}}, {MODE(2026, 2)}},
+        {"answer_cut_short_waits", NOTHING, {{0, "\x1b[?2026;2$"}}, {}},
+        // once the answer came, or a second passed, ESC waits as long as ever
+        {"esc_and_letter_after_the_answer", DEVICE_ATTRIBUTES, {{10, answers}, {100, "\x1b"}, {125, "b"}}, {MODE(2026, 2), DEVICE, ESC, K('b')}},
+        {"esc_and_letter_after_a_second", DEVICE_ATTRIBUTES, {{1100, "\x1b"}, {1125, "b"}}, {ESC, K('b')}},
+        {"esc_and_letter_while_awaited_is_alt", DEVICE_ATTRIBUTES, {{100, "\x1b"}, {200, "b"}}, {X(ALT_B)}},
+        {"esc_alone_while_awaited", DEVICE_ATTRIBUTES, {{100, "\x1b"}}, {ESC}},
+        // late answers meant for another program
+        {"late_osc_11", NOTHING, {{5000, "\x1b]11;rgb:ffff/ffff/dddd\x1b\\"}, {5100, "b"}}, {K('b')}},
+        {"osc_split_across_gaps", NOTHING, {{0, "\x1b]11;rgb:ff"}, {300, "ff/ffff/dd"}, {600, "dd\x07"}, {700, "b"}}, {K('b')}},
+        {"dcs_split_in_its_end", NOTHING, {{0, "\x1bP1$r0m\x1b"}, {300, "\\"}, {400, "b"}}, {K('b')}},
+        // a string that never ends: the first ESC typed after it ends it
+        {"string_never_ended_then_esc_twice", NOTHING, {{0, "\x1b]11;rgb:ff"}, {500, "\x1b"}, {700, "\x1b"}}, {ESC, ESC}},
+        {"string_bounded", NOTHING, {{0, "\x1b]0;" + repeat('x', KeyDecoder::ANSWER_MAX + 5)}}, Events(7, K('x'))},
+        {"overlong_answer_split", NOTHING, {{0, "\x1b[?" + repeat('1', 200)}, {500, "1c"}, {600, "b"}}, {K('b')}},
+        // the cursor position, only where asked for
+        {"cursor_report", WITH_CURSOR, {{5, "\x1b[2;2R" + answers}}, {CURSOR(2, 2), MODE(2026, 2), DEVICE}},
+        {"cursor_report_in_row_1", WITH_CURSOR, {{5, "\x1b[1;3R"}}, {CURSOR(1, 3)}},
+        {"shift_f3_once_the_cursor_came", WITH_CURSOR, {{5, "\x1b[2;2R"}, {500, "\x1b[1;2R"}}, {CURSOR(2, 2), X(61)}},
+        {"esc_before_cursor_report", WITH_CURSOR, {{5, "\x1b\x1b[2;3R"}}, {ESC, CURSOR(2, 3)}},
+    };
+    return table;
+}
+
+class LateAnswers : public ::testing::TestWithParam<Late> {};
+
+TEST_P(LateAnswers, GiveTheirEvents) {
+    const Late& c = GetParam();
+    Keys k;
+    if (c.asked != NOTHING) k.d.asked(0, c.asked == WITH_CURSOR);
+    Events got;
+    int last = 0;
+    for (const auto& [at, bytes] : c.feeds) {
+        got = got + k.take(at);
+        k.feed(bytes, at);
+        got = got + k.take(at);
+        last = at;
+    }
+    got = got + k.take(last + KeyDecoder::ANSWER_ESC_WAIT_MS);
+    EXPECT_EQ(got, c.events);
+}
+
+std::string late_name(const ::testing::TestParamInfo<Late>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(KeyDecoder, LateAnswers, ::testing::ValuesIn(late_cases()), late_name);
+
+TEST(KeyDecoderTiming, LoneEscWaitsLongerWhileAnAnswerIsAwaited) {
+    constexpr int LONG = KeyDecoder::ANSWER_ESC_WAIT_MS;
+    Keys k;
+    k.d.asked(0, false);
+    EXPECT_TRUE(k.d.awaiting(KeyDecoder::ANSWER_MS - 1));
+    EXPECT_FALSE(k.d.awaiting(KeyDecoder::ANSWER_MS));
+    k.feed("\x1b", 100);
+    EXPECT_EQ(k.d.wait_ms(100), LONG);
+    EXPECT_EQ(k.take(100 + LONG - 1), Events{});
+    EXPECT_EQ(k.take(100 + LONG), Events{ESC});
+}
+
+TEST(KeyDecoderTiming, DeviceAnswerEndsTheAwaiting) {
+    Keys k;
+    k.d.asked(0, false);
+    k.feed("\x1b[?2026;2$y", 10);
+    EXPECT_EQ(k.take(10), Events{MODE(2026, 2)});
+    EXPECT_TRUE(k.d.awaiting(10));
+    k.feed("\x1b[?1;2c", 11);
+    EXPECT_EQ(k.take(11), Events{DEVICE});
+    EXPECT_FALSE(k.d.awaiting(11));
+}
+
+// An answer still arriving is nothing to time out: the host waits for input.
+TEST(KeyDecoderTiming, UnfinishedAnswerWaitsForInputOnly) {
+    Keys k;
+    k.feed("\x1b[?64;1", 0);
+    EXPECT_EQ(k.d.wait_ms(0), -1);
+    EXPECT_EQ(k.d.wait_ms(5000), -1);
+    k.feed("\x1b]11;rgb", 6000);
+    EXPECT_EQ(k.take(6000), Events{});
 }
 
 // ---- buffer -------------------------------------------------------------------

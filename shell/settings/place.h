@@ -1,11 +1,24 @@
-// Where the values go when the program's own directory is not the user's to
-// write (a system-wide install): the user's state directory.
+// Where a program's settings file lives: beside its executable, or, where
+// the program's own directory is not the user's to write (a system-wide
+// install), in the user's state directory.
 #pragma once
 #include <cstddef>
 
-#include "shell/settings/settings.h"
+#include "shell/settings/file.h"
+#include "shell/settings/layout.h"
 
 namespace shell {
+
+// The settings path: the running executable found as NAME in the current
+// directory or along PATH, else its own directory, with ".rem" appended to
+// NAME.
+// False when no path fits the buffer.
+bool rem_pfad(const SettingsLayout& layout, char* path, std::size_t size);
+
+// The directory part of the first file called name in the current directory
+// or along PATH ("" for the current directory) that is the running
+// executable (the same device and inode as /proc/self/exe), into dir.
+bool search_path(const char* name, const char* path_var, char* dir, std::size_t size);
 
 // The folder of the suite in the state directory, and the package's name.
 constexpr char SUITE[] = "npn-calculators";

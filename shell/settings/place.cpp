@@ -1,13 +1,12 @@
 // Where a program's settings file lives: beside its executable.
+#include "shell/settings/place.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include "shell/settings/settings.h"
-#include "shell/settings/settings_io.h"
 
 namespace shell {
 namespace {

@@ -1,4 +1,6 @@
-#include "shell/settings/settings_state.h"
+// The user's state directory, where the values go when the program's own
+// directory is not the user's to write.
+#include "shell/settings/place.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -8,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include "shell/settings/settings_io.h"
 
 namespace shell {
 namespace {

@@ -1,4 +1,4 @@
-// The file side of the settings: finding the path, reading, saving safely.
+// Opening and saving the settings file, wherever it lies.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -21,10 +21,5 @@ long read_settings_file(const char* path, std::uint8_t* out, std::size_t size,
 // world-writable directory is followed only when it belongs to the user or
 // to the directory's owner. False on failure.
 bool write_settings_file(const char* path, const std::uint8_t* data, std::size_t size);
-
-// The directory part of the first file called name in the current directory
-// or along PATH ("" for the current directory) that is the running
-// executable (the same device and inode as /proc/self/exe), into dir.
-bool search_path(const char* name, const char* path_var, char* dir, std::size_t size);
 
 }  // namespace shell

@@ -3,7 +3,7 @@
 // only then take the old one's name. A file that is more than its name (a
 // second hard link, another owner), or that cannot be replaced in a
 // directory the user may not write, is rewritten in place, as editors do.
-#include "shell/settings/settings_io.h"
+#include "shell/settings/file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
