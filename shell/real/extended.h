@@ -5,8 +5,10 @@
 // subnormals, infinities, NaNs and the encodings it refuses included.
 #pragma once
 #include <bit>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace real {
@@ -32,6 +34,9 @@ public:
     // Truncated toward zero, as a cast of a long double.
     template <std::integral I>
     constexpr explicit operator I() const;
+
+    // Rounded to the nearest double (used where a test prints a value).
+    explicit operator double() const;
 
     constexpr bool finite() const;
 
@@ -227,6 +232,16 @@ constexpr Extended::operator I() const {
     return p.sign ? static_cast<I>(0 - m) : static_cast<I>(m);
 }
 
+inline Extended::operator double() const {
+    const detail::Parts p = detail::unpack(*this);
+    const double magnitude =
+        p.kind == detail::Kind::finite ? std::ldexp(static_cast<double>(p.sig), p.exp)
+        : p.kind == detail::Kind::zero ? 0.0
+        : p.kind == detail::Kind::inf  ? std::numeric_limits<double>::infinity()
+                                       : std::numeric_limits<double>::quiet_NaN();
+    return p.sign ? -magnitude : magnitude;
+}
+
 constexpr bool Extended::finite() const {
     const detail::Kind k = detail::unpack(*this).kind;
     return k == detail::Kind::zero || k == detail::Kind::finite;
@@ -306,3 +321,29 @@ constexpr bool operator<=(Extended a, Extended b) {
 }
 
 }  // namespace real
+
+// What the tests and the programs ask of it, as of the x87's long double.
+template <>
+struct std::numeric_limits<real::Extended> {
+    using T = real::Extended;
+    static constexpr bool is_specialized = true;
+    static constexpr bool is_signed = true;
+    static constexpr bool is_integer = false;
+    static constexpr bool is_exact = false;
+    static constexpr bool has_infinity = true;
+    static constexpr bool has_quiet_NaN = true;
+    static constexpr bool has_signaling_NaN = true;
+    static constexpr bool is_iec559 = true;
+    static constexpr int radix = 2;
+    static constexpr int digits = 64;
+    static constexpr int min_exponent = -16381;
+    static constexpr int max_exponent = 16384;
+    static constexpr std::float_round_style round_style = std::round_to_nearest;
+    static constexpr T min() { return T::bits(1, std::uint64_t{1} << 63); }
+    static constexpr T max() { return T::bits(0x7ffe, ~std::uint64_t{0}); }
+    static constexpr T lowest() { return T::bits(0xfffe, ~std::uint64_t{0}); }
+    static constexpr T epsilon() { return T::bits(0x3fff - 63, std::uint64_t{1} << 63); }
+    static constexpr T infinity() { return T::bits(0x7fff, std::uint64_t{1} << 63); }
+    static constexpr T quiet_NaN() { return T::bits(0x7fff, std::uint64_t{3} << 62); }
+    static constexpr T denorm_min() { return T::bits(0, 1); }
+};

@@ -61,3 +61,6 @@ constexpr void from_bytes(const std::uint8_t* in, real::Extended& v) {
 #endif
 
 }  // namespace shell
+
+// Every program, test and tool names it as the one number type it is.
+using shell::Real;
