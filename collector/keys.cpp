@@ -5,6 +5,7 @@
 #include "shell/console/keys.h"
 #include "shell/step.h"
 #include "shell/resistors/tables.h"
+#include "shell/real/real.h"
 
 namespace solmir {
 namespace {
@@ -14,7 +15,7 @@ using shell::step_up;
 namespace scan = shell::scan;
 
 // The index limit follows the series active at the moment of the key.
-long double last_index() { return shell::series_last(reihe); }
+Real last_index() { return shell::series_last(reihe); }
 
 void ub_up() { step_up(Ub, 0.1, 100); }
 // In hand-set mode Ub keeps room for Ue, Ube and half a volt above them.

@@ -6,6 +6,7 @@
 #include "shell/console/keys.h"
 #include "shell/step.h"
 #include "shell/resistors/tables.h"
+#include "shell/real/real.h"
 
 namespace tigrun {
 namespace {
@@ -14,8 +15,8 @@ using shell::step_down;
 using shell::step_up;
 namespace scan = shell::scan;
 
-constexpr long double RC_MIN = 1;
-constexpr long double RC_MAX = 1000000;
+constexpr Real RC_MIN = 1;
+constexpr Real RC_MAX = 1000000;
 
 void ub_up() { step_up(Ub, 0.1, 100); }
 void ub_down() { step_down(Ub, 0.1, 0.8); }

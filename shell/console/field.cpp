@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shell/console/console.h"
+#include "shell/real/real.h"
 
 namespace shell {
 
@@ -12,7 +13,7 @@ void field_open(const ValueField& f) {
     textcolor(f.colour);
 }
 
-void show(const ValueField& f, long double value) {
+void show(const ValueField& f, Real value) {
     field_open(f);
     if (std::isfinite(value))
         cprintf(f.format, value);
@@ -20,7 +21,7 @@ void show(const ValueField& f, long double value) {
         cprintf("FEHLER!");
 }
 
-void show(const ValueField& f, long double first, long double second) {
+void show(const ValueField& f, Real first, Real second) {
     field_open(f);
     if (std::isfinite(first) && std::isfinite(second))
         cprintf(f.format, first, second);

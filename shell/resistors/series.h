@@ -2,14 +2,15 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include "shell/real/real.h"
 
 namespace shell {
 
 // A program's fixed resistors: each index with the scratch value that holds
 // its resistance while the series changes.
 struct SeriesResistor {
-    long double* index;
-    long double* scratch;
+    Real* index;
+    Real* scratch;
 };
 
 struct SeriesSet {
@@ -18,11 +19,9 @@ struct SeriesSet {
 };
 
 // The table lookup of the active series.
-long double series_value(std::uint8_t reihe, long double index);
+Real series_value(std::uint8_t reihe, Real index);
 // A resistor of the set's active series, in ohms.
-inline long double ohms(const SeriesSet& set, long double index) {
-    return series_value(*set.reihe, index);
-}
+inline Real ohms(const SeriesSet& set, Real index) { return series_value(*set.reihe, index); }
 // The last index of the active series.
 int series_last(std::uint8_t reihe);
 

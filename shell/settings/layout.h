@@ -5,15 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include "shell/real/real.h"
 
 namespace shell {
 
 struct SettingsField {
-    long double* real = nullptr;   // 10 bytes
+    Real* real = nullptr;          // 10 bytes
     std::uint8_t* flag = nullptr;  // 1 byte, 1 or 2
     constexpr std::size_t width() const { return real ? 10 : 1; }
 };
-constexpr SettingsField real_field(long double* v) { return {v, nullptr}; }
+constexpr SettingsField real_field(Real* v) { return {v, nullptr}; }
 constexpr SettingsField flag_field(std::uint8_t* v) { return {nullptr, v}; }
 
 struct SettingsLayout {
@@ -26,9 +27,7 @@ struct SettingsLayout {
 };
 
 // The range check of a usable(): low <= v <= high.
-constexpr bool within(long double v, long double low, long double high) {
-    return v >= low && v <= high;
-}
+constexpr bool within(Real v, Real low, Real high) { return v >= low && v <= high; }
 
 constexpr std::size_t TRAILER_SIZE = 108;
 // Large enough for every layout; the largest holds 201 bytes.

@@ -11,6 +11,7 @@
 #include "tests/collector/support.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/settings_bytes.h"
+#include "shell/real/real.h"
 
 using namespace solmir_test;
 using namespace testing_support;
@@ -287,7 +288,7 @@ TEST_P(Redraw, OnlyHandledKeysRedraw) {
 
 TEST_F(Flow, UTakenBackLeavesUbeAndRedraws) {
     host.type(" ").ext(scan::ALT_B, 30).type("u");
-    long double ube_before = 0;
+    Real ube_before = 0;
     host.before_key = [&](std::size_t n) {
         if (n == 31) ube_before = s::Ube;
     };
@@ -328,7 +329,7 @@ TEST_F(Flow, RestartKeepsUeIqAndScratchValues) {
 
     const testing_support::Bytes file = dir.read_rem();
     ASSERT_EQ(file.size(), 192u);
-    long double stored = 0;
+    Real stored = 0;
     std::memcpy(&stored, file.data() + 10, 10);
     EXPECT_EQ(stored, 3.3);
 }

@@ -9,6 +9,7 @@
 #include "shell/console/keys.h"
 #include "tests/collector/support.h"
 #include "tests/support/checks.h"
+#include "shell/real/real.h"
 
 using namespace solmir_test;
 namespace scan = shell::scan;
@@ -17,7 +18,7 @@ namespace s = solmir;
 namespace {
 
 struct State {
-    long double Ub, Ue, Ube, Ver, ir1, ir2, ire, irp, h_ir1, h_ir2, h_ire;
+    Real Ub, Ue, Ube, Ver, ir1, ir2, ire, irp, h_ir1, h_ir2, h_ire;
     std::uint8_t reihe, w_anzj, w_anze, w_anzr;
     friend bool operator==(const State&, const State&) = default;
 };
@@ -63,7 +64,7 @@ struct KeyCase {
 std::ostream& operator<<(std::ostream& os, const KeyCase& c) { return os << c.name; }
 
 // Decimal steps are the double values, widened, as in the program.
-const long double TENTH = 0.1, HUNDREDTH = 0.01, TWENTIETH = 0.05;
+const Real TENTH = 0.1, HUNDREDTH = 0.01, TWENTIETH = 0.05;
 
 const KeyCase CASES[] = {
     // Supply voltage
@@ -188,7 +189,7 @@ class Keys : public StateTest {};
 TEST_F(Keys, UeRisesToExactlyTheMarginAndStops) {
     put(start());
     for (int k = 0; k < 40; ++k) press(key('j'));
-    const long double limit = (s::Ub - s::Ube) - 0.5;
+    const Real limit = (s::Ub - s::Ube) - 0.5;
     EXPECT_EQ(s::Ue, limit);
     press(key('j'));
     EXPECT_EQ(s::Ue, limit);

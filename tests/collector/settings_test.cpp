@@ -8,6 +8,7 @@
 #include "shell/settings/settings.h"
 #include "tests/collector/support.h"
 #include "tests/support/settings_bytes.h"
+#include "shell/real/real.h"
 
 using namespace solmir_test;
 namespace s = solmir;
@@ -66,9 +67,9 @@ TEST_F(SettingsFile, ChangedValuesAreWrittenAsTheyWereComputed) {
     host.type(" bbbjjjj2ie");
     run();
 
-    long double Ub = 5.0;
+    Real Ub = 5.0;
     for (int k = 0; k < 3; ++k) Ub += 0.1;
-    long double Ue = Ub / 2;  // the results pass after the last "b"
+    Real Ue = Ub / 2;  // the results pass after the last "b"
     for (int k = 0; k < 4; ++k) Ue += 0.05;
 
     Bytes expected = golden_default_file();
@@ -97,7 +98,7 @@ TEST_F(SettingsFile, ValuesReadAreTheValuesWritten) {
 struct IndexCase {
     const char* name;
     std::size_t offset;
-    long double index;
+    Real index;
     std::uint8_t reihe;
     bool usable;
 };

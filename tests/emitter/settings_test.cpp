@@ -12,6 +12,7 @@
 #include "shell/settings/settings.h"
 #include "tests/emitter/support.h"
 #include "tests/support/test_name.h"
+#include "shell/real/real.h"
 
 namespace vardek_test {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(SettingsFile, TwentyKeysThenTheFile) {
     s.Uc -= 0.05;
     s.Uc += 0.05;
     // To E24: each index k becomes 2k - 1; then R1 one up.
-    for (long double* i : {&s.ir1, &s.ir2, &s.irc, &s.ire}) *i = 2 * *i - 1;
+    for (Real* i : {&s.ir1, &s.ir2, &s.irc, &s.ire}) *i = 2 * *i - 1;
     s.reihe = 2;
     s.ir1 += 1;
     s.w_anz = 2;
@@ -102,8 +103,8 @@ struct FileCase {
 
 std::ostream& operator<<(std::ostream& os, const FileCase& c) { return os << c.name; }
 
-const long double NaN = std::numeric_limits<long double>::quiet_NaN();
-const long double INF = std::numeric_limits<long double>::infinity();
+const Real NaN = std::numeric_limits<Real>::quiet_NaN();
+const Real INF = std::numeric_limits<Real>::infinity();
 
 const FileCase FILES[] = {
     {"defaults", [](State&) {}, true},

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "shell/resistors/tables.h"
+#include "shell/real/real.h"
 
 namespace {
 
 struct Entry {
-    long double (*table)(long double);
+    Real (*table)(Real);
     const char* name;
-    long double index;
-    long double ohms;
+    Real index;
+    Real ohms;
 };
 
 // Every value exactly the decimal literal: the double of the decimal, widened.
@@ -35,7 +36,7 @@ TEST(Tables, EntriesAreTheirDecimalValues) {
 
 TEST(Tables, ElevenOhmIsExactAndOnePointOneIsTheWidenedDouble) {
     EXPECT_EQ(wert24(26), 11.0L);
-    EXPECT_EQ(wert24(2), static_cast<long double>(1.1));
+    EXPECT_EQ(wert24(2), static_cast<Real>(1.1));
     EXPECT_NE(wert24(2), 1.1L);
 }
 
@@ -51,8 +52,8 @@ TEST(Tables, RiseStrictlyFromIndexToIndex) {
 }
 
 TEST(Tables, IndexOutsideTheTableGivesTheNearestEnd) {
-    const long double nan = __builtin_nanl("");
-    const long double inf = __builtin_infl();
+    const Real nan = __builtin_nanl("");
+    const Real inf = __builtin_infl();
     EXPECT_EQ(wert12(86), 10000000);
     EXPECT_EQ(wert12(1e30L), 10000000);
     EXPECT_EQ(wert24(256 + 3), 10000000);
