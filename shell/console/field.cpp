@@ -1,11 +1,34 @@
 #include "shell/console/field.h"
 
-#include <cmath>
-
 #include "shell/console/console.h"
+#include "shell/real/decimal.h"
 #include "shell/real/real.h"
 
 namespace shell {
+namespace {
+
+// One cprintf of the field's format with its values: a long double through
+// printf itself, the own type through its exact digits, into the same
+// 512-byte text.
+void print(const char* format, long double value) { cprintf(format, value); }
+void print(const char* format, long double first, long double second) {
+    cprintf(format, first, second);
+}
+
+#if defined(__SIZEOF_INT128__)
+void print_text(const char* format, const real::Extended* values, std::size_t count) {
+    char text[512];
+    real::format(text, sizeof text, format, values, count);
+    cprintf("%s", text);
+}
+void print(const char* format, real::Extended value) { print_text(format, &value, 1); }
+void print(const char* format, real::Extended first, real::Extended second) {
+    const real::Extended values[] = {first, second};
+    print_text(format, values, 2);
+}
+#endif
+
+}  // namespace
 
 void field_open(const ValueField& f) {
     window(f.rect.left, f.rect.top, f.rect.right, f.rect.bottom);
@@ -15,16 +38,16 @@ void field_open(const ValueField& f) {
 
 void show(const ValueField& f, Real value) {
     field_open(f);
-    if (std::isfinite(value))
-        cprintf(f.format, value);
+    if (is_finite(value))
+        print(f.format, value);
     else
         cprintf("FEHLER!");
 }
 
 void show(const ValueField& f, Real first, Real second) {
     field_open(f);
-    if (std::isfinite(first) && std::isfinite(second))
-        cprintf(f.format, first, second);
+    if (is_finite(first) && is_finite(second))
+        print(f.format, first, second);
     else
         cprintf("FEHLER!");
 }

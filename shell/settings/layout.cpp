@@ -1,7 +1,8 @@
 #include "shell/settings/layout.h"
 
-#include <cmath>
 #include <cstring>
+
+#include "shell/real/real.h"
 
 namespace shell {
 namespace {
@@ -14,10 +15,6 @@ constexpr char TRAILER[] =
     " Widerstaende usw.!\r\n";
 static_assert(sizeof TRAILER - 1 == TRAILER_SIZE);
 
-std::uint8_t* bytes_of(const SettingsField& f) {
-    return f.real ? reinterpret_cast<std::uint8_t*>(f.real) : f.flag;
-}
-
 std::size_t fields_size(const SettingsLayout& layout) {
     std::size_t n = 0;
     for (const SettingsField& f : layout.fields) n += f.width();
@@ -26,7 +23,7 @@ std::size_t fields_size(const SettingsLayout& layout) {
 
 bool valid(const SettingsLayout& layout) {
     for (const SettingsField& f : layout.fields) {
-        if (f.real && !std::isfinite(*f.real)) return false;
+        if (f.real && !is_finite(*f.real)) return false;
         if (f.flag && *f.flag != 1 && *f.flag != 2) return false;
     }
     return !layout.usable || layout.usable();
@@ -38,7 +35,15 @@ void take_image(const SettingsLayout& layout, const std::uint8_t* data, std::siz
     for (const SettingsField& f : layout.fields) {
         if (at >= size) break;
         const std::size_t n = size - at < f.width() ? size - at : f.width();
-        std::memcpy(bytes_of(f), data + at, n);
+        if (f.real) {
+            // A real cut by the end keeps its own bytes behind the cut.
+            std::uint8_t bytes[REAL_BYTES];
+            to_bytes(*f.real, bytes);
+            std::memcpy(bytes, data + at, n);
+            from_bytes(bytes, *f.real);
+        } else {
+            *f.flag = data[at];
+        }
         at += f.width();
     }
 }
@@ -53,7 +58,10 @@ std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out, std
     if (settings_size(layout) > size) return 0;
     std::size_t at = 0;
     for (const SettingsField& f : layout.fields) {
-        std::memcpy(out + at, bytes_of(f), f.width());
+        if (f.real)
+            to_bytes(*f.real, out + at);
+        else
+            out[at] = *f.flag;
         at += f.width();
     }
     std::memcpy(out + at, TRAILER, TRAILER_SIZE);

@@ -12,7 +12,7 @@ namespace shell {
 struct SettingsField {
     Real* real = nullptr;          // 10 bytes
     std::uint8_t* flag = nullptr;  // 1 byte, 1 or 2
-    constexpr std::size_t width() const { return real ? 10 : 1; }
+    constexpr std::size_t width() const { return real ? REAL_BYTES : 1; }
 };
 constexpr SettingsField real_field(Real* v) { return {v, nullptr}; }
 constexpr SettingsField flag_field(std::uint8_t* v) { return {nullptr, v}; }
