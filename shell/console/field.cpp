@@ -10,8 +10,8 @@ namespace {
 // One cprintf of the field's format with its values: a long double through
 // printf itself, the own type through its exact digits, into the same
 // 512-byte text.
-void print(const char* format, long double value) { cprintf(format, value); }
-void print(const char* format, long double first, long double second) {
+[[maybe_unused]] void print(const char* format, long double value) { cprintf(format, value); }
+[[maybe_unused]] void print(const char* format, long double first, long double second) {
     cprintf(format, first, second);
 }
 
@@ -21,8 +21,10 @@ void print_text(const char* format, const real::Extended* values, std::size_t co
     real::format(text, sizeof text, format, values, count);
     cprintf("%s", text);
 }
-void print(const char* format, real::Extended value) { print_text(format, &value, 1); }
-void print(const char* format, real::Extended first, real::Extended second) {
+[[maybe_unused]] void print(const char* format, real::Extended value) {
+    print_text(format, &value, 1);
+}
+[[maybe_unused]] void print(const char* format, real::Extended first, real::Extended second) {
     const real::Extended values[] = {first, second};
     print_text(format, values, 2);
 }

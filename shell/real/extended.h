@@ -25,6 +25,8 @@ public:
     constexpr Extended(double d);
     template <std::integral I>
     constexpr Extended(I v);
+    // Where long double is another format, its values are no 80-bit ones.
+    Extended(long double) = delete;
     static constexpr Extended bits(std::uint16_t sexp, std::uint64_t mant) {
         Extended x;
         x.sexp = sexp;
