@@ -330,7 +330,7 @@ TEST_F(Flow, RestartKeepsUeIqAndScratchValues) {
     const testing_support::Bytes file = dir.read_rem();
     ASSERT_EQ(file.size(), 192u);
     Real stored = 0;
-    std::memcpy(&stored, file.data() + 10, 10);
+    shell::from_bytes(file.data() + 10, stored);
     EXPECT_EQ(stored, 3.3);
 }
 

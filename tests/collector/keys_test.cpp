@@ -38,10 +38,11 @@ void put(const State& v) {
 void PrintTo(const State& v, std::ostream* os) {
     char buf[400];
     std::snprintf(buf, sizeof buf,
-                  "Ub=%.21Lg Ue=%.21Lg Ube=%.21Lg Ver=%Lg ir1=%Lg ir2=%Lg ire=%Lg irp=%Lg "
-                  "h=%Lg/%Lg/%Lg reihe=%d j=%d e=%d r=%d",
-                  v.Ub, v.Ue, v.Ube, v.Ver, v.ir1, v.ir2, v.ire, v.irp, v.h_ir1, v.h_ir2, v.h_ire,
-                  v.reihe, v.w_anzj, v.w_anze, v.w_anzr);
+                  "Ub=%.17g Ue=%.17g Ube=%.17g Ver=%g ir1=%g ir2=%g ire=%g irp=%g "
+                  "h=%g/%g/%g reihe=%d j=%d e=%d r=%d",
+                  double(v.Ub), double(v.Ue), double(v.Ube), double(v.Ver), double(v.ir1),
+                  double(v.ir2), double(v.ire), double(v.irp), double(v.h_ir1), double(v.h_ir2),
+                  double(v.h_ire), v.reihe, v.w_anzj, v.w_anze, v.w_anzr);
     *os << buf;
 }
 

@@ -165,7 +165,7 @@ TEST_F(SettingsFile, FifteenByteFile) {
     want.Uc = 12.5 / 2;  // half the supply, as the first redraw leaves it
     std::vector<std::uint8_t> ir1 = bytes_of(61);
     for (int i = 0; i < 5; ++i) ir1[i] = file[10 + i];
-    std::memcpy(&want.ir1, ir1.data(), 10);
+    shell::from_bytes(ir1.data(), want.ir1);
     EXPECT_TRUE(same_bits(want, read));
     const shell::Screen& s = at_key(1);
     EXPECT_TRUE(field_shows(s, UB, "12.5 V"));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/console/console.h"
+#include "shell/console/field.h"
 #include "shell/flow.h"
 #include "shell/console/keys.h"
 #include "tests/support/checks.h"
@@ -59,9 +60,7 @@ const shell::Program PROBE{
     [] { ++calls.gelb; },
     [] {
         ++calls.anzeige;
-        window(1, 5, 20, 5);
-        clrscr();
-        cprintf("%2.1Lf", value);
+        shell::show(shell::ValueField{{1, 5, 20, 5}, shell::BLACK, "%2.1Lf"}, value);
     },
     KEYS};
 

@@ -116,10 +116,10 @@ TEST_F(SeriesSwitch, ScratchValuesKeepTheOldResistances) {
 
 TEST_F(SeriesSwitch, DamagedValuesStillEndTheSearchInsideTheTable) {
     reihe = 7;  // neither series: taken as the other one
-    ir1 = 1e30L;
-    ir2 = __builtin_nanl("");
+    ir1 = 1e30;
+    ir2 = std::numeric_limits<Real>::quiet_NaN();
     ire = -4;
-    irc = 3.7L;
+    irc = Real(37) / 10;
     shell::reihe_umschalten(set, 2);
     EXPECT_EQ(ir1, 169);
     EXPECT_EQ(ir2, 0);

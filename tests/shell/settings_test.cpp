@@ -77,7 +77,7 @@ TEST(SettingsImage, RoundTripKeepsEveryBit) {
     defaults();
     ASSERT_TRUE(shell::decode_settings(LAYOUT, img.data(), img.size()));
     EXPECT_EQ(std::memcmp(&volts, &stepped, 10), 0);
-    EXPECT_NE(volts, 5.7L);  // seven steps of the double 0.1 are not 5.7 exactly
+    EXPECT_NE(volts, Real(57) / 10);  // seven steps of the double 0.1 are not 5.7 exactly
 }
 
 TEST(SettingsImage, ShortImageFillsTheLeadingFieldsAndKeepsTheRest) {
@@ -111,10 +111,10 @@ TEST(SettingsImage, DamagedImagesAreTakenAsMissing) {
         std::vector<std::uint8_t> bytes;
         bool usable;
     };
-    const Real nan = __builtin_nanl("");
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
     const Case cases[] = {
         {"NaN", 0, bytes_of(nan), true},
-        {"infinity", 10, bytes_of(__builtin_infl()), true},
+        {"infinity", 10, bytes_of(std::numeric_limits<Real>::infinity()), true},
         {"flag 0", 20, {0}, true},
         {"flag 3", 21, {3}, true},
         {"flag 255", 20, {255}, true},
