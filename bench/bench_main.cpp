@@ -5,8 +5,6 @@
 //   bench_NAME --program PATH [--counter LIB] [--launcher PATH] [--runs N] [--keys] [--depth D]
 //     D: the colour depth the program is started for, 16 (default), 256 or 24
 //   bench_NAME --program PATH --callgrind [--valgrind PATH]
-//   bench_NAME --program PATH-OF-AN-ARM64-BUILD --qemu PATH [--sysroot DIR]
-//     the instructions per key under qemu-user instead
 #include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,36 +61,48 @@ KeyStats stats(const std::vector<Frame>& keys) {
 
 const char* mark(bool ok) { return ok ? "met" : "MISSED"; }
 
+// A figure a limit is set from, for bench/results: invisible in the Markdown.
+void figure(const char* name, double value) {
+    std::printf("<!-- figure %s %.4f -->\n", name, value);
+}
+
 void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string& name, int depth) {
-    std::printf("| script | keys | bytes/key mean | median | max | writes/key max | keys without a write | mean of keys with a write | cheapest/key | bytes / cheapest |\n");
+    std::printf(
+        "| script | keys | bytes/key mean | median | max | writes/key max | keys without a write | "
+        "mean of keys with a write | yardstick/key | bytes / yardstick |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const bench::ScriptRun& r : runs) {
         const KeyStats s = stats(r.keys);
-        std::printf("| %s | %zu | %.1f | %.0f | %zu | %d | %d | %.1f | %.1f | %.2f |\n", r.name.c_str(),
-                    r.keys.size(), s.mean, s.median, s.max, s.writes_max, s.silent, s.mean_written, s.bound,
-                    s.bound > 0 ? s.mean / s.bound : 0.0);
+        std::printf("| %s | %zu | %.1f | %.0f | %zu | %d | %d | %.1f | %.1f | %.2f |\n",
+                    r.name.c_str(), r.keys.size(), s.mean, s.median, s.max, s.writes_max, s.silent,
+                    s.mean_written, s.bound, s.bound > 0 ? s.mean / s.bound : 0.0);
     }
-    std::printf("\nWhere the bytes of a key go (mean per key; the cheapest encoding in brackets):\n\n");
+    std::printf(
+        "\nWhere the bytes of a key go (mean per key; the 16-colour yardstick in brackets):\n\n");
     std::printf("| script | glyphs | colours | motion | erase | cursor | other |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
     for (const bench::ScriptRun& r : runs) {
         const KeyStats s = stats(r.keys);
         const double n = r.keys.empty() ? 1 : static_cast<double>(r.keys.size());
-        std::printf("| %s | %.1f (%.1f) | %.1f (%.1f) | %.1f (%.1f) | %.1f (%.1f) | %.1f (%.1f) | %.1f |\n",
-                    r.name.c_str(), s.spent.glyph / n, s.cheapest.glyph / n, s.spent.sgr / n,
-                    s.cheapest.sgr / n, s.spent.motion / n, s.cheapest.motion / n, s.spent.erase / n,
-                    s.cheapest.erase / n, s.spent.cursor / n, s.cheapest.cursor / n,
-                    s.spent.other / n);
+        std::printf(
+            "| %s | %.1f (%.1f) | %.1f (%.1f) | %.1f (%.1f) | %.1f (%.1f) | %.1f (%.1f) | %.1f |\n",
+            r.name.c_str(), s.spent.glyph / n, s.cheapest.glyph / n, s.spent.sgr / n,
+            s.cheapest.sgr / n, s.spent.motion / n, s.cheapest.motion / n, s.spent.erase / n,
+            s.cheapest.erase / n, s.spent.cursor / n, s.cheapest.cursor / n, s.spent.other / n);
     }
     const bench::ScriptRun& r = runs.front();
     std::printf("\nWhole screens (script %s):\n\n", r.name.c_str());
-    std::printf("| frame | bytes | writes | cheapest | glyphs | colours | motion | erase | cursor | other |\n");
+    std::printf(
+        "| frame | bytes | writes | yardstick | glyphs | colours | motion | erase | cursor | other "
+        "|\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     const std::pair<const char*, const Frame*> frames[] = {
-        {"first (intro screen)", &r.first}, {"Space (schematic screen)", &r.space}, {"ESC (exit screen, terminal given back)", &r.exit}};
+        {"first (intro screen)", &r.first},
+        {"Space (schematic screen)", &r.space},
+        {"ESC (exit screen, terminal given back)", &r.exit}};
     for (const auto& [label, f] : frames)
-        std::printf("| %s | %zu | %d | %zu | %zu | %zu | %zu | %zu | %zu | %zu |\n", label, f->bytes,
-                    f->writes, f->bound, f->spent.glyph, f->spent.sgr, f->spent.motion,
+        std::printf("| %s | %zu | %d | %zu | %zu | %zu | %zu | %zu | %zu | %zu |\n", label,
+                    f->bytes, f->writes, f->bound, f->spent.glyph, f->spent.sgr, f->spent.motion,
                     f->spent.erase, f->spent.cursor, f->spent.other);
 
     std::printf("\n");
@@ -106,7 +116,8 @@ void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string&
         if (shown > 6) std::printf("- problem (%s): %zu more\n", run.name.c_str(), shown - 6);
         if (!run.others.empty()) {
             std::printf("- bytes counted as other (%s):", run.name.c_str());
-            for (const auto& [seq, count] : run.others) std::printf(" `%s` x%zu", seq.c_str(), count);
+            for (const auto& [seq, count] : run.others)
+                std::printf(" `%s` x%zu", seq.c_str(), count);
             std::printf("\n");
         }
         if (!run.unknown.empty())
@@ -114,31 +125,45 @@ void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string&
                         run.unknown.c_str());
     }
     if (clean)
-        std::printf("- replayed on the terminal model, the bytes give exactly the program's screen after every key.\n");
+        std::printf(
+            "- replayed on the terminal model, the bytes give exactly the program's screen after "
+            "every key.\n");
 
     // The byte limits are set for 16 colours, and for 256 where each
     // colour change is a longer sequence; 24-bit colour is measured alone.
     for (const bench::ScriptRun& run : runs) {
         const KeyStats s = stats(run.keys);
-        if (depth == 16 && name == "vardek" && run.name == "b60")
-            std::printf("- limit bytes/key <= %g on b60: %.1f, %s\n", limits::B60_BYTES_PER_KEY, s.mean,
-                        mark(s.mean <= limits::B60_BYTES_PER_KEY));
-        if (depth == 16)
-            std::printf("- limit bytes/key <= %g on %s: %.1f, %s\n", limits::BYTES_PER_KEY, run.name.c_str(),
-                        s.mean, mark(s.mean <= limits::BYTES_PER_KEY));
-        if (depth == 256)
-            std::printf("- limit bytes/key <= %g at 256 colours on %s: %.1f, %s\n", limits::BYTES_PER_KEY_256,
-                        run.name.c_str(), s.mean, mark(s.mean <= limits::BYTES_PER_KEY_256));
-        std::printf("- limit one write per key on %s: at most %d, %s\n", run.name.c_str(), s.writes_max,
-                    mark(s.writes_max <= limits::WRITES_PER_KEY));
+        if (depth == 16 && name == "vardek" && run.name == "b60") {
+            std::printf("- limit bytes/key <= %g on b60: %.1f, %s\n", limits::B60_BYTES_PER_KEY,
+                        s.mean, mark(s.mean <= limits::B60_BYTES_PER_KEY));
+            figure("B60_BYTES_PER_KEY", s.mean);
+        }
+        if (depth == 16) {
+            std::printf("- limit bytes/key <= %g on %s: %.1f, %s\n", limits::BYTES_PER_KEY,
+                        run.name.c_str(), s.mean, mark(s.mean <= limits::BYTES_PER_KEY));
+            figure("BYTES_PER_KEY", s.mean);
+        }
+        if (depth == 256) {
+            std::printf("- limit bytes/key <= %g at 256 colours on %s: %.1f, %s\n",
+                        limits::BYTES_PER_KEY_256, run.name.c_str(), s.mean,
+                        mark(s.mean <= limits::BYTES_PER_KEY_256));
+            figure("BYTES_PER_KEY_256", s.mean);
+        }
+        std::printf("- limit one write per key on %s: at most %d, %s\n", run.name.c_str(),
+                    s.writes_max, mark(s.writes_max <= limits::WRITES_PER_KEY));
     }
-    std::printf("- limit first frame <= %zu bytes: %zu, %s\n", limits::FIRST_FRAME_BYTES, r.first.bytes,
-                mark(r.first.bytes <= limits::FIRST_FRAME_BYTES));
+    std::printf("- limit first frame <= %zu bytes: %zu, %s\n", limits::FIRST_FRAME_BYTES,
+                r.first.bytes, mark(r.first.bytes <= limits::FIRST_FRAME_BYTES));
+    if (depth == 16) figure("FIRST_FRAME_BYTES", static_cast<double>(r.first.bytes));
 }
 
-void print_keys(const std::vector<bench::ScriptRun>& runs, const std::vector<bench::Script>& scripts) {
+void print_keys(const std::vector<bench::ScriptRun>& runs,
+                const std::vector<bench::Script>& scripts) {
     for (std::size_t r = 0; r < runs.size(); ++r) {
-        std::printf("\nKeys of %s:\n\n| # | key | bytes | writes | cheapest | glyphs | colours | motion | erase | other |\n", runs[r].name.c_str());
+        std::printf(
+            "\nKeys of %s:\n\n| # | key | bytes | writes | yardstick | glyphs | colours | motion | "
+            "erase | other |\n",
+            runs[r].name.c_str());
         std::printf("|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
         for (std::size_t k = 0; k < runs[r].keys.size(); ++k) {
             const Frame& f = runs[r].keys[k];
@@ -156,16 +181,30 @@ void print_timing(const bench::Timing& t) {
     for (std::size_t k = 0; k < t.first_frame_ms.size() && k < t.true_ms.size(); ++k)
         diff.push_back(t.first_frame_ms[k] - t.true_ms[k]);
     const bench::Spread first = bench::spread(t.first_frame_ms), truth = bench::spread(t.true_ms),
-                        d = bench::spread(diff), esc = bench::spread(t.esc_ms);
-    std::printf("\n| pairs | spawn to first frame (median, least) | /bin/true spawned alike (median, least) | difference (median of pairs, 95 %% interval) | ESC to end (median, 95 %% interval, most) |\n");
-    std::printf("|---:|---:|---:|---:|---:|\n");
-    std::printf("| %zu | %.2f ms, %.2f ms | %.2f ms, %.2f ms | %+.2f ms (%+.2f ... %+.2f) | %.2f ms (%.2f ... %.2f), %.2f ms |\n\n",
-                d.n, first.median, first.least, truth.median, truth.least, d.median, d.lo, d.hi, esc.median,
-                esc.lo, esc.hi, esc.most);
-    std::printf("- limit first frame within %g ms of /bin/true: %+.2f ms (95 %% interval %+.2f ... %+.2f), %s\n",
-                limits::FIRST_FRAME_OVER_TRUE_MS, d.median, d.lo, d.hi, mark(d.hi <= limits::FIRST_FRAME_OVER_TRUE_MS));
-    std::printf("- limit ESC to end <= %g ms: %.2f ms (95 %% interval %.2f ... %.2f, most %.2f), %s\n", limits::ESC_TO_END_MS,
-                esc.median, esc.lo, esc.hi, esc.most, mark(esc.most <= limits::ESC_TO_END_MS));
+                        d = bench::spread(diff), esc = bench::spread(t.esc_ms),
+                        floor = bench::spread(t.floor_esc_ms);
+    std::printf(
+        "\n| pairs | spawn to first frame (median, least) | /bin/true spawned alike (median, "
+        "least) | difference (median of pairs, 95 %% interval) | ESC to end (median, 95 %% "
+        "interval, most) | the floor's ESC to end (median, 95 %% interval) |\n");
+    std::printf("|---:|---:|---:|---:|---:|---:|\n");
+    std::printf(
+        "| %zu | %.2f ms, %.2f ms | %.2f ms, %.2f ms | %+.2f ms (%+.2f ... %+.2f) | %.2f ms (%.2f "
+        "... %.2f), %.2f ms | %.2f ms (%.2f ... %.2f) |\n\n",
+        d.n, first.median, first.least, truth.median, truth.least, d.median, d.lo, d.hi, esc.median,
+        esc.lo, esc.hi, esc.most, floor.median, floor.lo, floor.hi);
+    std::printf(
+        "- limit first frame within %g ms of /bin/true: %+.2f ms (95 %% interval %+.2f ... %+.2f), "
+        "%s\n",
+        limits::FIRST_FRAME_OVER_TRUE_MS, d.median, d.lo, d.hi,
+        mark(d.hi <= limits::FIRST_FRAME_OVER_TRUE_MS));
+    // Against the floor timed beside it, on the same CPU: what the machine
+    // and its disk add falls on both.
+    const double ratio = floor.median > 0 ? esc.median / floor.median : 0;
+    std::printf("- limit ESC to end <= %g x the floor's: %.3f x (%.2f ms against %.2f ms), %s\n",
+                limits::ESC_TO_END_OVER_FLOOR, ratio, esc.median, floor.median,
+                mark(floor.median > 0 && ratio <= limits::ESC_TO_END_OVER_FLOOR));
+    figure("ESC_TO_END_OVER_FLOOR", ratio);
 }
 
 std::size_t sum_bytes(const std::vector<Frame>& keys) {
@@ -222,21 +261,25 @@ struct Floor {
 // lands against the kernel's 64 KiB read-around, from start to start.
 constexpr int PEAK_STARTS = 11;
 
-Floor against_floor(const bench::ScriptRun& run, const bench::Script& script, const std::string& program,
-                    const std::string& floor, const std::string& launcher, const std::string& strace) {
+Floor against_floor(const bench::ScriptRun& run, const bench::Script& script,
+                    const std::string& program, const std::string& floor,
+                    const std::string& launcher, const std::string& strace) {
     Floor f;
     bench::Sandbox box(program);
     const std::string fresh = box.rem();
     const std::string with = box.dir() + "/frames", without = box.dir() + "/frames.none";
     write_frames(with, run.bursts);
-    if (run.bursts.size() >= 3) write_frames(without, {run.bursts[0], run.bursts[1], run.bursts.back()});
-    f.calls = bench::count_syscalls({box.program()}, {box.program()}, box.dir(), fresh, script.steps, strace);
+    if (run.bursts.size() >= 3)
+        write_frames(without, {run.bursts[0], run.bursts[1], run.bursts.back()});
+    f.calls = bench::count_syscalls({box.program()}, {box.program()}, box.dir(), fresh,
+                                    script.steps, strace);
     if (!floor.empty())
-        f.floor_calls = bench::count_syscalls({floor, with}, {floor, without}, box.dir(), "", script.steps, strace);
+        f.floor_calls = bench::count_syscalls({floor, with}, {floor, without}, box.dir(), "",
+                                              script.steps, strace);
     if (launcher.empty() || floor.empty()) return f;
     const std::vector<bench::Peak> p =
-        bench::peaks(launcher, {{box.program()}, {floor, with}, {"/bin/true"}}, box.dir(), script.steps,
-                     PEAK_STARTS, fresh);
+        bench::peaks(launcher, {{box.program()}, {floor, with}, {"/bin/true"}}, box.dir(),
+                     script.steps, PEAK_STARTS, fresh);
     f.rss = p[0];
     f.floor_rss = p[1];
     f.true_rss = p[2];
@@ -245,84 +288,119 @@ Floor against_floor(const bench::ScriptRun& run, const bench::Script& script, co
 
 std::string mib(const bench::Peak& p) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f MiB (%.2f ... %.2f)", p.median / 1024.0, p.least / 1024.0, p.most / 1024.0);
+    std::snprintf(buf, sizeof buf, "%.2f MiB (%.2f ... %.2f)", p.median / 1024.0, p.least / 1024.0,
+                  p.most / 1024.0);
     return buf;
 }
 
-void print_floor(const Floor& f, const std::string& script, const std::string& program, const std::string& floor) {
-    std::printf("\nAgainst the floor (`bench_floor`: C, its own terminal layer, sending the same bytes; script %s):\n\n", script.c_str());
+void print_floor(const Floor& f, const std::string& script, const std::string& program,
+                 const std::string& floor) {
+    std::printf(
+        "\nAgainst the floor (`bench_floor`: C, its own terminal layer, sending the same bytes; "
+        "script %s):\n\n",
+        script.c_str());
     std::printf("| figure | program | floor | /bin/true |\n|---|---:|---:|---:|\n");
-    if (f.calls.by_name.empty()) std::printf("| system calls per key | strace missing | | |\n");
-    else std::printf("| system calls per key | %s | %s | |\n", calls_text(f.calls).c_str(), calls_text(f.floor_calls).c_str());
-    std::printf("| peak RSS, median of %zu starts (least ... most) | %s | %s | %s |\n", f.rss.starts, mib(f.rss).c_str(),
-                mib(f.floor_rss).c_str(), mib(f.true_rss).c_str());
+    if (f.calls.by_name.empty())
+        std::printf("| system calls per key | strace missing | | |\n");
+    else
+        std::printf("| system calls per key | %s | %s | |\n", calls_text(f.calls).c_str(),
+                    calls_text(f.floor_calls).c_str());
+    std::printf("| peak RSS, median of %zu starts (least ... most) | %s | %s | %s |\n",
+                f.rss.starts, mib(f.rss).c_str(), mib(f.floor_rss).c_str(),
+                mib(f.true_rss).c_str());
     std::printf("| executable | %ld bytes | %ld bytes | |\n", file_size(program), file_size(floor));
-    const double peak = f.rss.median / 1024.0;
-    std::printf("\n- limit peak RSS <= %g MiB: %.2f MiB, %s\n", limits::PEAK_RSS_MIB, peak,
-                mark(peak <= limits::PEAK_RSS_MIB));
-    std::printf("- limit peak RSS near the floor <= %g MiB: %.2f MiB, %s\n", limits::PEAK_RSS_NEAR_FLOOR_MIB, peak,
-                mark(peak <= limits::PEAK_RSS_NEAR_FLOOR_MIB));
-    std::printf("- limit executable <= %ld bytes: %ld bytes, %s\n", limits::EXECUTABLE_BYTES, file_size(program),
-                mark(file_size(program) <= limits::EXECUTABLE_BYTES));
+    // Against the floor started in turns with it: what the machine maps
+    // into every process falls on both.
+    const double ratio =
+        f.floor_rss.median > 0 ? static_cast<double>(f.rss.median) / f.floor_rss.median : 0;
+    std::printf("\n- limit peak RSS <= %g x the floor's: %.3f x (%.2f MiB against %.2f MiB), %s\n",
+                limits::PEAK_RSS_OVER_FLOOR, ratio, f.rss.median / 1024.0,
+                f.floor_rss.median / 1024.0,
+                mark(f.floor_rss.median > 0 && ratio <= limits::PEAK_RSS_OVER_FLOOR));
+    figure("PEAK_RSS_OVER_FLOOR", ratio);
+    std::printf("- limit executable <= %ld bytes: %ld bytes, %s\n", limits::EXECUTABLE_BYTES,
+                file_size(program), mark(file_size(program) <= limits::EXECUTABLE_BYTES));
+    figure("EXECUTABLE_BYTES", static_cast<double>(file_size(program)));
 }
 
 // What the terminal's answer does to the bytes: the 16 bytes of
 // synchronized output per key go where the terminal says it has none.
-void print_answers(const std::vector<bench::ScriptRun>& sync, const std::vector<bench::ScriptRun>& plain) {
-    std::printf("\nThe terminal's answer to the question for synchronized output (bytes/key mean, of them other):\n\n");
-    std::printf("| script | has it | answers the attributes only | floor: the answer's 16 or 0 |\n|---|---:|---:|---:|\n");
+void print_answers(const std::vector<bench::ScriptRun>& sync,
+                   const std::vector<bench::ScriptRun>& plain) {
+    std::printf(
+        "\nThe terminal's answer to the question for synchronized output (bytes/key mean, of them "
+        "other):\n\n");
+    std::printf(
+        "| script | has it | answers the attributes only | floor: the answer's 16 or 0 "
+        "|\n|---|---:|---:|---:|\n");
     for (std::size_t k = 0; k < sync.size() && k < plain.size(); ++k) {
         const double n = sync[k].keys.empty() ? 1 : static_cast<double>(sync[k].keys.size());
         const KeyStats a = stats(sync[k].keys), b = stats(plain[k].keys);
-        std::printf("| %s | %.1f (%.1f) | %.1f (%.1f) | 16.0 / 0.0 |\n", sync[k].name.c_str(), a.mean,
-                    a.spent.other / n, b.mean, b.spent.other / n);
+        std::printf("| %s | %.1f (%.1f) | %.1f (%.1f) | 16.0 / 0.0 |\n", sync[k].name.c_str(),
+                    a.mean, a.spent.other / n, b.mean, b.spent.other / n);
     }
     for (const bench::ScriptRun& run : plain)
-        for (const std::string& p : run.problems) std::printf("- problem (%s, attributes only): %s\n", run.name.c_str(), p.c_str());
+        for (const std::string& p : run.problems)
+            std::printf("- problem (%s, attributes only): %s\n", run.name.c_str(), p.c_str());
 }
 
 // Figures that are the same on every run of the same commit: bytes, writes
 // and system calls. tests/bench compares them with bench/RESULTS.md.
-void print_figures(const std::vector<bench::ScriptRun>& sync, const std::vector<bench::ScriptRun>& plain,
-                   const Floor& f) {
+void print_figures(const std::vector<bench::ScriptRun>& sync,
+                   const std::vector<bench::ScriptRun>& plain, const Floor& f) {
     const std::string name = shell::the_program().settings.name;
     for (std::size_t k = 0; k < sync.size() && k < plain.size(); ++k) {
         const bench::ScriptRun& r = sync[k];
-        std::printf("%s %s: %zu keys, %zu bytes in %d writes, %zu without sync; first %zu, Space %zu, ESC %zu%s\n",
-                    name.c_str(), r.name.c_str(), r.keys.size(), sum_bytes(r.keys), sum_writes(r.keys),
-                    sum_bytes(plain[k].keys), r.first.bytes, r.space.bytes, r.exit.bytes,
-                    r.problems.empty() && plain[k].problems.empty() ? "" : " (problems)");
+        std::printf(
+            "%s %s: %zu keys, %zu bytes in %d writes, %zu without sync; first %zu, Space %zu, ESC "
+            "%zu%s\n",
+            name.c_str(), r.name.c_str(), r.keys.size(), sum_bytes(r.keys), sum_writes(r.keys),
+            sum_bytes(plain[k].keys), r.first.bytes, r.space.bytes, r.exit.bytes,
+            r.problems.empty() && plain[k].problems.empty() ? "" : " (problems)");
     }
-    std::printf("%s system calls per key: %s; floor %s\n", name.c_str(), calls_text(f.calls).c_str(),
-                calls_text(f.floor_calls).c_str());
+    std::printf("%s system calls per key: %s; floor %s\n", name.c_str(),
+                calls_text(f.calls).c_str(), calls_text(f.floor_calls).c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string program, counter, launcher, floor, valgrind = "/usr/bin/valgrind", strace = "/usr/bin/strace";
+    std::string program, counter, launcher, floor, valgrind = "/usr/bin/valgrind",
+                                                   strace = "/usr/bin/strace";
     int runs = 101;
-    std::string qemu, sysroot = "/usr/aarch64-linux-gnu";
     bool callgrind = false, keys = false, figures = false;
     int depth = 16;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
-        if (a == "--program" && more) program = argv[++i];
-        else if (a == "--counter" && more) counter = argv[++i];
-        else if (a == "--launcher" && more) launcher = argv[++i];
-        else if (a == "--runs" && more) runs = std::atoi(argv[++i]);
-        else if (a == "--valgrind" && more) valgrind = argv[++i];
-        else if (a == "--floor" && more) floor = argv[++i];
-        else if (a == "--strace" && more) strace = argv[++i];
-        else if (a == "--figures") figures = true;
-        else if (a == "--callgrind") callgrind = true;
-        else if (a == "--qemu" && more) qemu = argv[++i];
-        else if (a == "--sysroot" && more) sysroot = argv[++i];
-        else if (a == "--keys") keys = true;
-        else if (a == "--depth" && more) depth = std::atoi(argv[++i]);
+        if (a == "--program" && more)
+            program = argv[++i];
+        else if (a == "--counter" && more)
+            counter = argv[++i];
+        else if (a == "--launcher" && more)
+            launcher = argv[++i];
+        else if (a == "--runs" && more)
+            runs = std::atoi(argv[++i]);
+        else if (a == "--valgrind" && more)
+            valgrind = argv[++i];
+        else if (a == "--floor" && more)
+            floor = argv[++i];
+        else if (a == "--strace" && more)
+            strace = argv[++i];
+        else if (a == "--figures")
+            figures = true;
+        else if (a == "--callgrind")
+            callgrind = true;
+        else if (a == "--keys")
+            keys = true;
+        else if (a == "--depth" && more)
+            depth = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: %s --program PATH [--counter LIB] [--launcher PATH] [--floor PATH] [--strace PATH] [--runs N] [--keys] [--figures] [--depth 16|256|24] [--callgrind [--valgrind PATH]] [--qemu PATH [--sysroot DIR]]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s --program PATH [--counter LIB] [--launcher PATH] [--floor "
+                         "PATH] [--strace PATH] [--runs N] [--keys] [--figures] [--depth "
+                         "16|256|24] [--callgrind [--valgrind PATH]]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -348,33 +426,25 @@ int main(int argc, char** argv) {
     const std::string name = shell::the_program().settings.name;
     const std::vector<bench::Script> scripts = bench::scripts_for(name);
 
-    if (!qemu.empty()) {
-        // One line per script, the same on every run of one commit: the
-        // guest's start varies by a few instructions from run to run (the
-        // addresses qemu picks), so the figure is in thousands.
-        const auto counts = bench::count_emulated(scripts, program, qemu, sysroot);
-        if (counts.empty()) std::printf("%s under qemu-user: no instruction count\n", name.c_str());
-        for (const auto& c : counts)
-            std::printf("%s %s under qemu-user: %.0f thousand aarch64 instructions per key (%zu keys)\n",
-                        name.c_str(), c.script.c_str(), c.per_key / 1000, c.keys);
-        return 0;
-    }
-
     if (callgrind) {
         const auto counts = bench::count_instructions(scripts, program, valgrind);
         if (counts.empty()) {
-            std::printf("%s: no instruction count (valgrind missing or the run failed)\n", name.c_str());
+            std::printf("%s: no instruction count (valgrind missing or the run failed)\n",
+                        name.c_str());
             return 0;
         }
-        std::printf("| program | script | keys | instructions, whole run | without the keys | per key |\n");
+        std::printf(
+            "| program | script | keys | instructions, whole run | without the keys | per key |\n");
         std::printf("|---|---|---:|---:|---:|---:|\n");
         for (const auto& c : counts)
-            std::printf("| %s | %s | %zu | %llu | %llu | %.0f |\n", name.c_str(), c.script.c_str(), c.keys,
-                        c.with_keys, c.without, c.per_key);
+            std::printf("| %s | %s | %zu | %llu | %llu | %.0f |\n", name.c_str(), c.script.c_str(),
+                        c.keys, c.with_keys, c.without, c.per_key);
         std::printf("\n");
         for (const auto& c : counts)
-            std::printf("- limit instructions/key <= %g on %s %s: %.0f, %s\n", limits::INSTRUCTIONS_PER_KEY,
-                        name.c_str(), c.script.c_str(), c.per_key, mark(c.per_key <= limits::INSTRUCTIONS_PER_KEY));
+            std::printf("- limit instructions/key <= %g on %s %s: %.0f, %s\n",
+                        limits::INSTRUCTIONS_PER_KEY, name.c_str(), c.script.c_str(), c.per_key,
+                        mark(c.per_key <= limits::INSTRUCTIONS_PER_KEY));
+        for (const auto& c : counts) figure("INSTRUCTIONS_PER_KEY", c.per_key);
         return 0;
     }
 
@@ -387,20 +457,35 @@ int main(int argc, char** argv) {
         if (full) plain.push_back(bench::play(s, program, counter, bench::Answer::ATTRIBUTES_ONLY));
     }
     if (figures) {
-        print_figures(played, plain, against_floor(played.front(), scripts.front(), program, floor, "", strace));
+        print_figures(played, plain,
+                      against_floor(played.front(), scripts.front(), program, floor, "", strace));
         return 0;
     }
-    std::printf("### %s, %s\n\n", name.c_str(), depth == 24 ? "24-bit colour" : depth == 256 ? "256 colours" : "16 colours");
+    std::printf("### %s, %s\n\n", name.c_str(),
+                depth == 24    ? "24-bit colour"
+                : depth == 256 ? "256 colours"
+                               : "16 colours");
     std::printf("Writes counted by %s; the terminal answers that it has synchronized output.\n\n",
-                counter.empty() ? "nobody (no counter given)" : "the preloaded write counter (write/writev to a terminal)");
+                counter.empty() ? "nobody (no counter given)"
+                                : "the preloaded write counter (write/writev to a terminal)");
     print_scripts(played, name, depth);
     if (full) {
         print_answers(played, plain);
-        print_floor(against_floor(played.front(), scripts.front(), program, floor, launcher, strace),
-                    scripts.front().name, program, floor);
+        print_floor(
+            against_floor(played.front(), scripts.front(), program, floor, launcher, strace),
+            scripts.front().name, program, floor);
     }
     if (keys) print_keys(played, scripts);
-    if (runs > 0) print_timing(bench::time_program(program, runs));
+    if (runs > 0) {
+        // The floor sends the program's first, Space and exit frames.
+        const bench::Sandbox frames(program);
+        const std::string file = frames.dir() + "/frames";
+        const std::vector<std::string>& b = played.front().bursts;
+        if (!floor.empty() && b.size() >= 3) write_frames(file, {b[0], b[1], b.back()});
+        print_timing(bench::time_program(
+            program, runs,
+            floor.empty() ? std::vector<std::string>{} : std::vector<std::string>{floor, file}));
+    }
     std::printf("\n");
     return 0;
 }

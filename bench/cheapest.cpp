@@ -40,26 +40,31 @@ std::size_t cr_cost(int tx) { return tx == 1 ? 1 : 1 + csi_count(tx - 1); }  // 
 std::size_t vertical(int fy, int ty) {
     const int d = ty - fy;
     if (d == 0) return 0;
-    if (d > 0) return std::min({static_cast<std::size_t>(d), csi_count(d), vpa_cost(ty)});  // LF, CUD
-    return std::min({static_cast<std::size_t>(2 * -d), csi_count(-d), vpa_cost(ty)});        // RI, CUU
+    if (d > 0)
+        return std::min({static_cast<std::size_t>(d), csi_count(d), vpa_cost(ty)});    // LF, CUD
+    return std::min({static_cast<std::size_t>(2 * -d), csi_count(-d), vpa_cost(ty)});  // RI, CUU
 }
 
 void append_vertical(std::string& out, int fy, int ty) {
     const int d = ty - fy;
     const std::size_t best = vertical(fy, ty);
     if (d == 0) return;
-    if (d > 0 && best == static_cast<std::size_t>(d)) out.append(static_cast<std::size_t>(d), '\n');
+    if (d > 0 && best == static_cast<std::size_t>(d))
+        out.append(static_cast<std::size_t>(d), '\n');
     else if (d < 0 && best == static_cast<std::size_t>(2 * -d))
         for (int k = 0; k < -d; ++k) out += "\x1bM";
-    else if (best == csi_count(d > 0 ? d : -d)) append_csi(out, d > 0 ? d : -d, d > 0 ? 'B' : 'A');
-    else append_csi(out, ty, 'd');
+    else if (best == csi_count(d > 0 ? d : -d))
+        append_csi(out, d > 0 ? d : -d, d > 0 ? 'B' : 'A');
+    else
+        append_csi(out, ty, 'd');
 }
 
 std::size_t horizontal(int fx, int tx) {
     const int d = tx - fx;
     if (d == 0) return 0;
     if (d > 0) return std::min({csi_count(d), cha_cost(tx), cr_cost(tx)});
-    return std::min({static_cast<std::size_t>(-d), csi_count(-d), cha_cost(tx), cr_cost(tx)});  // BS, CUB
+    return std::min(
+        {static_cast<std::size_t>(-d), csi_count(-d), cha_cost(tx), cr_cost(tx)});  // BS, CUB
 }
 
 void append_horizontal(std::string& out, int fx, int tx) {
@@ -98,14 +103,19 @@ struct Entry {
     std::uint16_t glyph = 0, sgr = 0, motion = 0, erase = 0;
     std::uint32_t from = NONE;  // the entry this one was reached from
     Kind kind = SEED_STAY;
-    std::uint8_t n = 0;         // cells erased
+    std::uint8_t n = 0;  // cells erased
 };
 
 class Search {
 public:
     Search(const Cell* target, const bool* must, const Pen& start, bool cursor_visible, int cx,
            int cy)
-        : target_(target), must_(must), start_(start), visible_(cursor_visible), cx_(cx), cy_(cy),
+        : target_(target),
+          must_(must),
+          start_(start),
+          visible_(cursor_visible),
+          cx_(cx),
+          cy_(cy),
           table_(static_cast<std::size_t>(N + 1) * 2 * PENS) {
         next_must_[N] = N;
         for (int i = N - 1; i >= 0; --i) next_must_[i] = must_[i] ? i : next_must_[i + 1];
@@ -131,8 +141,8 @@ private:
     }
     static int cell_of(std::uint32_t idx) { return static_cast<int>(idx / PENS) / 2; }
 
-    void relax(int i, int pending, int pen, std::uint32_t from_idx, const Entry& from, std::size_t g,
-               std::size_t s, std::size_t m, std::size_t e, Kind kind, int n = 0);
+    void relax(int i, int pending, int pen, std::uint32_t from_idx, const Entry& from,
+               std::size_t g, std::size_t s, std::size_t m, std::size_t e, Kind kind, int n = 0);
     void seed();
     void print_edges(int i, int pending, int pen, const Entry& here);
     void jump_edges(int i, int pending, const int* live, int n_live);
@@ -220,7 +230,8 @@ void Search::seed() {
     for (int t = lo; t <= hi; ++t) {
         const int tx = t % COLS + 1, ty = t / COLS + 1;
         relax(t, 0, pen, NONE, zero, 0, 0,
-              start_.known ? move_cost(start_.x, start_.y, tx, ty) : cup_cost(tx, ty), 0, SEED_MOVE);
+              start_.known ? move_cost(start_.x, start_.y, tx, ty) : cup_cost(tx, ty), 0,
+              SEED_MOVE);
     }
     if (!start_.known) return;
     // Already standing before the first change: print from here.
@@ -238,15 +249,18 @@ void Search::print_edges(int i, int pending, int pen, const Entry& here) {
     const int next_pending = next % COLS == 0 ? 1 : 0;
     const std::uint32_t from = index(i, pending, pen);  // after column 80 the print wraps
     if (c.ch != U' ') {
-        relax(next, next_pending, pen_of(c.fg, c.bg), from, here, g, sgr_cost(fg, bg, c.fg, c.bg), 0, 0, PRINT);
+        relax(next, next_pending, pen_of(c.fg, c.bg), from, here, g, sgr_cost(fg, bg, c.fg, c.bg),
+              0, 0, PRINT);
         return;
     }
     // A blank needs only its background; the foreground may stay or be set
     // now, in the same sequence, for what follows.
-    relax(next, next_pending, pen_of(fg, c.bg), from, here, g, sgr_cost(fg, bg, -1, c.bg), 0, 0, PRINT);
+    relax(next, next_pending, pen_of(fg, c.bg), from, here, g, sgr_cost(fg, bg, -1, c.bg), 0, 0,
+          PRINT);
     for (int f = 0; f < 16; ++f)
         if (f != fg)
-            relax(next, next_pending, pen_of(f, c.bg), from, here, g, sgr_cost(fg, bg, f, c.bg), 0, 0, PRINT);
+            relax(next, next_pending, pen_of(f, c.bg), from, here, g, sgr_cost(fg, bg, f, c.bg), 0,
+                  0, PRINT);
 }
 
 void Search::jump_edges(int i, int pending, const int* live, int n_live) {
@@ -328,15 +342,19 @@ Entry Search::run(Pen& end) {
 }
 
 void append_erase(std::string& out, int n, bool to_row_end) {
-    if (to_row_end && csi_count(n) > 3) out += "\x1b[K";
-    else append_csi(out, n, 'X');
+    if (to_row_end && csi_count(n) > 3)
+        out += "\x1b[K";
+    else
+        append_csi(out, n, 'X');
 }
 
 void Search::emit(std::string& out) const {
     if (best_.from == NONE) {  // nothing changed
         if (best_.motion == 0) return;
-        if (start_.known) append_move(out, start_.x, start_.y, cx_, cy_);
-        else append_cup(out, cx_, cy_);
+        if (start_.known)
+            append_move(out, start_.x, start_.y, cx_, cy_);
+        else
+            append_cup(out, cx_, cy_);
         return;
     }
     // The entries from the first to the last, then each edge's bytes.
@@ -349,14 +367,17 @@ void Search::emit(std::string& out) const {
         const int tx = x_of(idx), ty = y_of(idx);
         switch (e.kind) {
             case SEED_MOVE:
-                if (start_.known) append_move(out, start_.x, start_.y, tx, ty);
-                else append_cup(out, tx, ty);
+                if (start_.known)
+                    append_move(out, start_.x, start_.y, tx, ty);
+                else
+                    append_cup(out, tx, ty);
                 break;
             case SEED_STAY: break;
             case PRINT: {
-                const int prev = static_cast<int>(e.from % PENS), pen = static_cast<int>(idx % PENS);
-                append_sgr(out, pen_fg(prev), pen_bg(prev), pen_fg(pen) == pen_fg(prev) ? -1 : pen_fg(pen),
-                           pen_bg(pen));
+                const int prev = static_cast<int>(e.from % PENS),
+                          pen = static_cast<int>(idx % PENS);
+                append_sgr(out, pen_fg(prev), pen_bg(prev),
+                           pen_fg(pen) == pen_fg(prev) ? -1 : pen_fg(pen), pen_bg(pen));
                 shell::utf8_append(out, target_[cell_of(e.from)].ch);
                 break;
             }
@@ -371,7 +392,8 @@ void Search::emit(std::string& out) const {
         }
     }
     if (best_.kind == END_ERASE) append_erase(out, best_.n, best_x_ - 1 + best_.n == COLS);
-    if (visible_ && (best_x_ != cx_ || best_y_ != cy_)) append_move(out, best_x_, best_y_, cx_, cy_);
+    if (visible_ && (best_x_ != cx_ || best_y_ != cy_))
+        append_move(out, best_x_, best_y_, cx_, cy_);
 }
 
 }  // namespace
@@ -379,7 +401,6 @@ void Search::emit(std::string& out) const {
 bool looks_same(const Cell& a, const Cell& b) {
     return a.ch == b.ch && a.bg == b.bg && (a.ch == U' ' || a.fg == b.fg);
 }
-
 
 std::size_t cup_cost(int x, int y) {
     return 3 + (y > 1 ? digits(y) : 0) + (x > 1 ? 1 + digits(x) : 0);

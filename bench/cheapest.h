@@ -19,10 +19,10 @@ namespace bench {
 
 // Where the terminal's cursor and pen stand between frames.
 struct Pen {
-    bool known = false;    // false: position and colours unknown (first frame)
-    int x = 1, y = 1;      // 1-based; x = 81 after printing column 80
-    int fg = -1, bg = -1;  // -1: not known
-    int cursor_shown = -1; // -1: not known
+    bool known = false;     // false: position and colours unknown (first frame)
+    int x = 1, y = 1;       // 1-based; x = 81 after printing column 80
+    int fg = -1, bg = -1;   // -1: not known
+    int cursor_shown = -1;  // -1: not known
 };
 
 struct Cost {

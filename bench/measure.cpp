@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,8 +37,9 @@ public:
         const std::string diff = vt_.differences(want);
         if (!diff.empty()) run_.problems.push_back(what + ": " + diff);
         if (counted_ && b.written != b.bytes.size())
-            run_.problems.push_back(what + ": the counted writes carried " + std::to_string(b.written) +
-                                    " bytes, the terminal got " + std::to_string(b.bytes.size()));
+            run_.problems.push_back(what + ": the counted writes carried " +
+                                    std::to_string(b.written) + " bytes, the terminal got " +
+                                    std::to_string(b.bytes.size()));
     }
     const Emulator& vt() const { return vt_; }
 
@@ -53,15 +55,17 @@ class Yardstick {
 public:
     explicit Yardstick(ScriptRun& run) : run_(run) {}
 
-    void bound(Frame& f, const shell::Screen* front, const shell::Screen& back, const std::string& what) {
+    void bound(Frame& f, const shell::Screen* front, const shell::Screen& back,
+               const std::string& what) {
         std::string stream;
         f.cheapest = cheapest(front, back, pen_, &stream);
         f.bound = f.cheapest.total();
         vt_.feed(stream);
         vt_.take();
         if (stream.size() != f.bound)
-            run_.problems.push_back(what + ": the cheapest stream has " + std::to_string(stream.size()) +
-                                    " bytes, its cost says " + std::to_string(f.bound));
+            run_.problems.push_back(what + ": the cheapest stream has " +
+                                    std::to_string(stream.size()) + " bytes, its cost says " +
+                                    std::to_string(f.bound));
         const std::string diff = vt_.differences(back);
         if (!diff.empty()) run_.problems.push_back(what + ": the cheapest stream gives " + diff);
     }
@@ -79,13 +83,14 @@ Sandbox::Sandbox(const std::string& program)
 
 const char* answer_bytes(Answer a) {
     switch (a) {
-    case Answer::HAS_SYNC: return "\x1b[?2026;2$y\x1b[?62;22c";
-    case Answer::ATTRIBUTES_ONLY: return "\x1b[?62;22c";
-    default: return "";
+        case Answer::HAS_SYNC: return "\x1b[?2026;2$y\x1b[?62;22c";
+        case Answer::ATTRIBUTES_ONLY: return "\x1b[?62;22c";
+        default: return "";
     }
 }
 
-ScriptRun play(const Script& script, const std::string& program, const std::string& counter, Answer answer) {
+ScriptRun play(const Script& script, const std::string& program, const std::string& counter,
+               Answer answer) {
     ScriptRun run;
     run.name = script.name;
     const std::vector<shell::Screen> shots = snapshots(script.steps);
@@ -138,8 +143,8 @@ long read_kib(const std::string& file) {
     return kib;
 }
 
-long peak_kib(const std::string& launcher, const std::vector<std::string>& argv, const std::string& dir,
-              const std::vector<Step>& steps) {
+long peak_kib(const std::string& launcher, const std::vector<std::string>& argv,
+              const std::string& dir, const std::vector<Step>& steps) {
     const std::string report = dir + "/peak";
     unlink(report.c_str());
     std::vector<std::string> command = {launcher, report};
@@ -171,6 +176,21 @@ bool start_program(const Sandbox& box, Timing& t) {
     if (first.first_ms < 0 || !s.finish(5000)) return false;
     t.first_frame_ms.push_back(first.first_ms);
     t.esc_ms.push_back(s.exited_ms() - s.sent_ms());
+    return true;
+}
+
+// The floor the same way: the time from ESC to its end, its save included.
+bool start_floor(const Sandbox& box, std::vector<std::string> floor, Timing& t) {
+    struct stat st;
+    if (stat(box.rem().c_str(), &st) != 0) return false;  // the program's file, to match in size
+    floor.push_back(std::to_string(st.st_size));
+    Session s(floor, box.dir(), "");
+    s.burst(5000, QUIET_MS);
+    s.send(" ");
+    s.burst(FIRST_MS, QUIET_MS);
+    s.send("\x1b");
+    if (!s.finish(5000)) return false;
+    t.floor_esc_ms.push_back(s.exited_ms() - s.sent_ms());
     return true;
 }
 
@@ -226,7 +246,8 @@ void settle(const std::string& file) {
 double at_most(std::size_t k, std::size_t n) {
     double sum = 0;
     for (std::size_t i = 0; i <= k; ++i)
-        sum += std::exp(std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) - n * std::log(2.0));
+        sum += std::exp(std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) -
+                        n * std::log(2.0));
     return sum;
 }
 
@@ -251,7 +272,8 @@ Spread spread(std::vector<double> v) {
     return s;
 }
 
-std::vector<Peak> peaks(const std::string& launcher, const std::vector<std::vector<std::string>>& commands,
+std::vector<Peak> peaks(const std::string& launcher,
+                        const std::vector<std::vector<std::string>>& commands,
                         const std::string& dir, const std::vector<Step>& steps, int starts,
                         const std::string& fresh) {
     std::vector<std::vector<double>> kib(commands.size());
@@ -264,7 +286,8 @@ std::vector<Peak> peaks(const std::string& launcher, const std::vector<std::vect
     std::vector<Peak> out;
     for (const std::vector<double>& v : kib) {
         const Spread s = spread(v);
-        out.push_back({s.n, static_cast<long>(s.median), static_cast<long>(s.least), static_cast<long>(s.most)});
+        out.push_back({s.n, static_cast<long>(s.median), static_cast<long>(s.least),
+                       static_cast<long>(s.most)});
     }
     return out;
 }
@@ -275,7 +298,7 @@ std::vector<Peak> peaks(const std::string& launcher, const std::vector<std::vect
 // of the pairs, and so the interval of their median, holds it. Within a
 // pair the program and /bin/true take turns in which starts first, so
 // neither always finds the caches warm; the first pairs only warm them.
-Timing time_program(const std::string& program, int runs) {
+Timing time_program(const std::string& program, int runs, const std::vector<std::string>& floor) {
     constexpr int WARM_UP = 5;
     const std::vector<int> cpus = allowed_cpus();
     Sandbox box(program);
@@ -287,10 +310,13 @@ Timing time_program(const std::string& program, int runs) {
         Timing pair;
         const bool ok = r % 2 ? start_true(box, pair) && start_program(box, pair)
                               : start_program(box, pair) && start_true(box, pair);
+        // The floor right after the program, on the same CPU, its file beside.
+        const bool floored = ok && !floor.empty() && start_floor(box, floor, pair);
         if (!ok || r < 0) continue;
         t.first_frame_ms.push_back(pair.first_frame_ms.front());
         t.true_ms.push_back(pair.true_ms.front());
         t.esc_ms.push_back(pair.esc_ms.front());
+        if (floored) t.floor_esc_ms.push_back(pair.floor_esc_ms.front());
     }
     return t;
 }

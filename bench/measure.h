@@ -43,8 +43,8 @@ struct ScriptRun {
     std::vector<std::string> bursts;  // everything sent: first, Space, each key, ESC
     Frame first, space, exit;
     std::vector<Frame> keys;
-    std::vector<std::string> problems;  // screens the bytes did not produce, lost writes
-    std::string unknown;                // sequences the terminal model does not know
+    std::vector<std::string> problems;          // screens the bytes did not produce, lost writes
+    std::string unknown;                        // sequences the terminal model does not know
     std::map<std::string, std::size_t> others;  // the sequences counted as other
 };
 
@@ -52,6 +52,7 @@ struct ScriptRun {
 // right after the other, in alternating order.
 struct Timing {
     std::vector<double> first_frame_ms, true_ms, esc_ms;
+    std::vector<double> floor_esc_ms;  // the floor's ESC to end, beside each pair
 };
 
 // A median and how sure it is: the order statistics around it that hold
@@ -80,11 +81,15 @@ ScriptRun play(const Script& script, const std::string& program, const std::stri
                Answer answer = Answer::HAS_SYNC);
 // runs pairs of timed starts after a few discarded ones, each pair on
 // the next CPU in turn.
-Timing time_program(const std::string& program, int runs);
+// floor: the floor's command for the same screens (first, Space, exit), to
+// which the size of the settings file is added; empty: no floor timed.
+Timing time_program(const std::string& program, int runs,
+                    const std::vector<std::string>& floor = {});
 // The peak memory of each command run starts times through the launcher
 // (bench_launch), the commands taking turns; the Space and steps are typed
 // to every one but /bin/true. fresh: a file removed before each start.
-std::vector<Peak> peaks(const std::string& launcher, const std::vector<std::vector<std::string>>& commands,
+std::vector<Peak> peaks(const std::string& launcher,
+                        const std::vector<std::vector<std::string>>& commands,
                         const std::string& dir, const std::vector<Step>& steps, int starts,
                         const std::string& fresh);
 // Empty when valgrind cannot be run.

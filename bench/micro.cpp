@@ -58,7 +58,8 @@ void BM_KeyAnzeigeFrame(benchmark::State& state) {
         ++frames;
         benchmark::DoNotOptimize(buffer);
     }
-    state.counters["bytes/key"] = static_cast<double>(bytes) / static_cast<double>(frames ? frames : 1);
+    state.counters["bytes/key"] =
+        static_cast<double>(bytes) / static_cast<double>(frames ? frames : 1);
 }
 BENCHMARK(BM_KeyAnzeigeFrame);
 
@@ -72,7 +73,8 @@ void BM_Frame(benchmark::State& state) {
     renderer.frame(before, buffer, sizeof buffer);
     std::size_t frames = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(renderer.frame(frames % 2 ? before : after, buffer, sizeof buffer));
+        benchmark::DoNotOptimize(
+            renderer.frame(frames % 2 ? before : after, buffer, sizeof buffer));
         ++frames;
     }
 }

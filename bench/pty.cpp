@@ -45,7 +45,8 @@ Session::Session(const std::vector<std::string>& argv, const std::string& cwd,
     if (pid_ == 0) {
         if (pipe_fds[0] >= 0) close(pipe_fds[0]);
         if (chdir(cwd.c_str()) != 0) _exit(126);
-        for (const char* v : {"COLORTERM", "STY", "TMUX", "XTERM_VERSION", "VTE_VERSION", "TERM_PROGRAM", "WT_SESSION"})
+        for (const char* v : {"COLORTERM", "STY", "TMUX", "XTERM_VERSION", "VTE_VERSION",
+                              "TERM_PROGRAM", "WT_SESSION"})
             unsetenv(v);
         setenv("TERM", depth == 16 ? "xterm" : "xterm-256color", 1);
         if (depth == 24) setenv("COLORTERM", "truecolor", 1);
@@ -89,7 +90,8 @@ void Session::take_records(Burst& b) {
     if (records_ < 0) return;
     char buf[4096];
     ssize_t n;
-    while ((n = read(records_, buf, sizeof buf)) > 0) partial_.append(buf, static_cast<std::size_t>(n));
+    while ((n = read(records_, buf, sizeof buf)) > 0)
+        partial_.append(buf, static_cast<std::size_t>(n));
     std::size_t k = 0;
     for (; k + 4 <= partial_.size(); k += 4) {
         std::uint32_t record;
@@ -105,7 +107,8 @@ void Session::take_records(Burst& b) {
 bool Session::read_once(Burst& b, int wait_ms, double since) {
     pollfd p = {master_, POLLIN, 0};
     int r;
-    while ((r = poll(&p, 1, wait_ms < 0 ? 0 : wait_ms)) < 0 && errno == EINTR) {}
+    while ((r = poll(&p, 1, wait_ms < 0 ? 0 : wait_ms)) < 0 && errno == EINTR) {
+    }
     if (r == 0) return false;
     char buf[65536];
     const ssize_t n = read(master_, buf, sizeof buf);

@@ -13,10 +13,10 @@ double now_ms();
 // What came between one key and the quiet after it.
 struct Burst {
     std::string bytes;
-    int writes = 0;            // write calls the preloaded counter reported
-    std::size_t written = 0;   // bytes those calls carried
-    double first_ms = -1;      // when the first byte came, from the send
-    bool hung_up = false;      // the program closed the terminal
+    int writes = 0;           // write calls the preloaded counter reported
+    std::size_t written = 0;  // bytes those calls carried
+    double first_ms = -1;     // when the first byte came, from the send
+    bool hung_up = false;     // the program closed the terminal
 };
 
 // The colour depth the programs are started for (16, 256 or 24 for 24-bit),

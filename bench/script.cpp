@@ -38,8 +38,8 @@ struct Arrow {
 };
 constexpr Arrow ARROWS[] = {
     {"up", scan::UP, "\x1b[A"},           {"down", scan::DOWN, "\x1b[B"},
-    {"A-up", scan::ALT_UP, "\x1b[1;3A"},   {"A-down", scan::ALT_DOWN, "\x1b[1;3B"},
-    {"C-up", scan::CTRL_UP, "\x1b[1;5A"},  {"C-down", scan::CTRL_DOWN, "\x1b[1;5B"},
+    {"A-up", scan::ALT_UP, "\x1b[1;3A"},  {"A-down", scan::ALT_DOWN, "\x1b[1;3B"},
+    {"C-up", scan::CTRL_UP, "\x1b[1;5A"}, {"C-down", scan::CTRL_DOWN, "\x1b[1;5B"},
 };
 
 Step step_of(const std::string& name) {

@@ -10,7 +10,7 @@
 namespace bench {
 
 struct Step {
-    std::string name;   // as written in the script: "b", "A-b", "C-up"
+    std::string name;  // as written in the script: "b", "A-b", "C-up"
     shell::Key key;
     std::string bytes;  // what an xterm sends for it
 };

@@ -49,9 +49,10 @@ std::map<std::string, long> traced(const std::vector<std::string>& argv, const s
 
 }  // namespace
 
-Syscalls count_syscalls(const std::vector<std::string>& with_argv, const std::vector<std::string>& without_argv,
-                        const std::string& dir, const std::string& fresh,
-                        const std::vector<Step>& steps, const std::string& strace) {
+Syscalls count_syscalls(const std::vector<std::string>& with_argv,
+                        const std::vector<std::string>& without_argv, const std::string& dir,
+                        const std::string& fresh, const std::vector<Step>& steps,
+                        const std::string& strace) {
     Syscalls result;
     if (steps.empty() || access(strace.c_str(), X_OK) != 0) return result;
     const auto without = traced(without_argv, dir, fresh, {}, strace);

@@ -18,8 +18,9 @@ struct Syscalls {
 // with runs with the steps, without with none (the same program, or one
 // that ends on the ESC right after the Space); both in dir, after fresh (a
 // settings file, say) is removed. Empty (per_key 0) when strace cannot run.
-Syscalls count_syscalls(const std::vector<std::string>& with, const std::vector<std::string>& without,
-                        const std::string& dir, const std::string& fresh,
-                        const std::vector<Step>& steps, const std::string& strace);
+Syscalls count_syscalls(const std::vector<std::string>& with,
+                        const std::vector<std::string>& without, const std::string& dir,
+                        const std::string& fresh, const std::vector<Step>& steps,
+                        const std::string& strace);
 
 }  // namespace bench

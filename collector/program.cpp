@@ -8,6 +8,7 @@ const shell::Program& shell::the_program() {
         .intro = solmir::intro,
         .credit1 = "solmir - grobe Berechnung einer npn-Kollektorschaltung",
         .credit2 = "Version vom 24.12.2026",
+        .reset = solmir::reset,
         .defaults = solmir::defaults,
         .settings = solmir::settings,
         .drawing = solmir::drawing,

@@ -22,6 +22,14 @@ constexpr shell::SeriesResistor SWITCHED[] = {
 
 const shell::SeriesSet resistors = {.reihe = &reihe, .resistors = SWITCHED};
 
+void reset() {
+    Ub = Ue = Ube = Ver = 0;
+    ir1 = ir2 = ire = irp = 0;
+    reihe = w_anzr = w_anzj = w_anze = 0;
+    Iq = 0;
+    h_ir1 = h_ir2 = h_ire = 0;
+}
+
 void defaults() {
     Ub = 5.0;
     ir1 = 65;  // 220 kOhm in E12

@@ -32,6 +32,10 @@ extern const shell::SeriesSet resistors;
 
 // The start values. Ue, Iq and the scratch values have none: they keep what
 // they hold when the start sequence runs again.
+// Every global as the process starts, before the defaults: for runs that
+// share one process (tests, fuzzing), so none sees what another left.
+void reset();
+
 void defaults();
 
 }  // namespace solmir

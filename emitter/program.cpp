@@ -8,6 +8,7 @@ const shell::Program& shell::the_program() {
         .intro = vardek::intro,
         .credit1 = "vardek - grobe Berechnung einer npn-Emitterschaltung",
         .credit2 = "Version vom 24.12.2026",
+        .reset = vardek::reset,
         .defaults = vardek::defaults,
         .settings = vardek::settings,
         .drawing = vardek::drawing,

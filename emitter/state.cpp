@@ -23,6 +23,14 @@ constexpr shell::SeriesResistor SWITCHED[] = {
 
 const shell::SeriesSet resistors = {.reihe = &reihe, .resistors = SWITCHED};
 
+void reset() {
+    Ub = Uc = Ube = Ver = 0;
+    ir1 = ir2 = irc = ire = irp = 0;
+    reihe = w_anz = w_anzj = 0;
+    Iq = 0;
+    h_ir1 = h_ir2 = h_irc = h_ire = 0;
+}
+
 void defaults() {
     Ub = 5;
     ir1 = 61;  // 100 kOhm in E12

@@ -23,6 +23,9 @@ struct Program {
     std::span<const Piece> intro;  // the program's rows 5 to 21 of the intro screen
     const char* credit1;           // exit screen, rows 9 and 10
     const char* credit2;
+    // Every global as the process starts; a real run never needs it, runs
+    // that share a process begin with it.
+    void (*reset)();
     void (*defaults)();
     SettingsLayout settings;
     void (*drawing)();  // title bar and drawing area

@@ -8,6 +8,7 @@ const shell::Program& shell::the_program() {
         .intro = tigrun::intro,
         .credit1 = "tigrun - grobe Berechnung einer npn-Schaltstufe",
         .credit2 = "Version vom 24.12.2026",
+        .reset = tigrun::reset,
         .defaults = tigrun::defaults,
         .settings = tigrun::settings,
         .drawing = tigrun::drawing,

@@ -6,6 +6,11 @@ namespace tigrun {
 Real Ub, Uv, irv, Rc, Ver;
 Real Ibasis, Ic, m;
 
+void reset() {
+    Ub = Uv = irv = Rc = Ver = 0;
+    Ibasis = Ic = m = 0;
+}
+
 void defaults() {
     Ub = 5.0;
     Uv = 2.0;

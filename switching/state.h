@@ -21,6 +21,10 @@ extern Real m;       // overdrive factor
 
 // The start values. The results have none: they keep what they hold when
 // the start sequence runs again.
+// Every global as the process starts, before the defaults: for runs that
+// share one process (tests, fuzzing), so none sees what another left.
+void reset();
+
 void defaults();
 
 }  // namespace tigrun

@@ -84,9 +84,10 @@ void texts(std::string& out, const shell::Screen& s, int y) {
 std::string svg(const shell::Screen& s, const char* title) {
     const int w = shell::COLS * CELL_W, h = shell::ROWS * CELL_H;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += fmt("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
-               "viewBox=\"0 0 %d %d\" ",
-               w, h, w, h);
+    out +=
+        fmt("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+            "viewBox=\"0 0 %d %d\" ",
+            w, h, w, h);
     out += fmt("font-family=\"DejaVu Sans Mono, Consolas, Menlo, monospace\" font-size=\"%d\">\n",
                FONT_SIZE);
     out += "<title>";
@@ -143,7 +144,8 @@ int main(int argc, char** argv) {
     const std::string picture = svg(shot, title.c_str());
 
     if (argc == 1) return write_file(nullptr, picture) ? 0 : 1;
-    if (argc == 2 && std::strcmp(argv[1], "--text") == 0) return write_file(nullptr, testing_support::dump(shot)) ? 0 : 1;
+    if (argc == 2 && std::strcmp(argv[1], "--text") == 0)
+        return write_file(nullptr, testing_support::dump(shot)) ? 0 : 1;
     if (argc != 3) return usage();
     if (std::strcmp(argv[1], "-o") == 0) {
         if (write_file(argv[2], picture)) return 0;

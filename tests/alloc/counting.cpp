@@ -38,8 +38,9 @@ void mark(long m) { current_mark = m; }
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer owns malloc and operator new; it reports every allocation
 // to a hook instead.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(
-    void (*on_malloc)(const volatile void*, std::size_t), void (*on_free)(const volatile void*));
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*on_malloc)(const volatile void*,
+                                                                           std::size_t),
+                                                         void (*on_free)(const volatile void*));
 
 namespace {
 void on_malloc(const volatile void*, std::size_t size) { alloc_test::note(size); }

@@ -23,31 +23,35 @@ struct Run {
 // Runs past a limit leave the value at the limit, with extreme results
 // and their warnings in the fields.
 constexpr Run VARDEK[] = {
-    {key('b'), 30},  {ext(scan::ALT_B), 60}, {key('u'), 40},  {ext(scan::ALT_U), 40},
-    {key('v'), 100}, {ext(scan::ALT_V), 100}, {key('1'), 90}, {ext(scan::ALT_1), 90},
-    {key('2'), 90},  {ext(scan::ALT_2), 30}, {key('c'), 90},  {ext(scan::ALT_C), 90},
-    {key('e'), 20},  {ext(scan::ALT_E), 40}, {key('p'), 12},  {ext(scan::ALT_P), 12},
-    {key('j'), 60},  {ext(scan::ALT_J), 60}, {key('h'), 1},   {key('i'), 2},
-    {key('C'), 100}, {key('W'), 2},          {ext(scan::ALT_H), 1}, {ext(scan::ALT_I), 1},
-    {ext(scan::ALT_W), 1}, {key('x'), 3},    {ext(scan::F1), 2},    {key('B'), 20},
+    {key('b'), 30},        {ext(scan::ALT_B), 60},  {key('u'), 40},        {ext(scan::ALT_U), 40},
+    {key('v'), 100},       {ext(scan::ALT_V), 100}, {key('1'), 90},        {ext(scan::ALT_1), 90},
+    {key('2'), 90},        {ext(scan::ALT_2), 30},  {key('c'), 90},        {ext(scan::ALT_C), 90},
+    {key('e'), 20},        {ext(scan::ALT_E), 40},  {key('p'), 12},        {ext(scan::ALT_P), 12},
+    {key('j'), 60},        {ext(scan::ALT_J), 60},  {key('h'), 1},         {key('i'), 2},
+    {key('C'), 100},       {key('W'), 2},           {ext(scan::ALT_H), 1}, {ext(scan::ALT_I), 1},
+    {ext(scan::ALT_W), 1}, {key('x'), 3},           {ext(scan::F1), 2},    {key('B'), 20},
 };
 
 constexpr Run SOLMIR[] = {
-    {key('b'), 30},  {ext(scan::ALT_B), 60}, {key('u'), 40},  {ext(scan::ALT_U), 40},
-    {key('v'), 100}, {ext(scan::ALT_V), 100}, {key('j'), 60}, {ext(scan::ALT_J), 60},
-    {key('h'), 1},   {key('e'), 90},         {ext(scan::ALT_E), 90}, {key('p'), 12},
-    {ext(scan::ALT_P), 12}, {key('1'), 90},  {ext(scan::ALT_1), 90}, {key('2'), 90},
-    {ext(scan::ALT_2), 30}, {key('i'), 2},   {key('E'), 100}, {key('w'), 2},
-    {ext(scan::ALT_H), 1}, {ext(scan::ALT_I), 1}, {ext(scan::ALT_W), 1}, {key('x'), 3},
-    {ext(scan::F1), 2},    {key('B'), 20},
+    {key('b'), 30},         {ext(scan::ALT_B), 60},  {key('u'), 40},         {ext(scan::ALT_U), 40},
+    {key('v'), 100},        {ext(scan::ALT_V), 100}, {key('j'), 60},         {ext(scan::ALT_J), 60},
+    {key('h'), 1},          {key('e'), 90},          {ext(scan::ALT_E), 90}, {key('p'), 12},
+    {ext(scan::ALT_P), 12}, {key('1'), 90},          {ext(scan::ALT_1), 90}, {key('2'), 90},
+    {ext(scan::ALT_2), 30}, {key('i'), 2},           {key('E'), 100},        {key('w'), 2},
+    {ext(scan::ALT_H), 1},  {ext(scan::ALT_I), 1},   {ext(scan::ALT_W), 1},  {key('x'), 3},
+    {ext(scan::F1), 2},     {key('B'), 20},
 };
 
 constexpr Run TIGRUN[] = {
-    {key('b'), 30},  {ext(scan::ALT_B), 60}, {key('e'), 40},  {ext(scan::ALT_E), 40},
-    {key('v'), 100}, {ext(scan::ALT_V), 100}, {key('r'), 180}, {ext(scan::ALT_R), 180},
-    {ext(scan::UP), 20}, {ext(scan::DOWN), 30}, {ext(scan::ALT_UP), 20}, {ext(scan::ALT_DOWN), 20},
-    {ext(scan::CTRL_UP), 30}, {ext(scan::CTRL_DOWN), 40}, {key('R'), 20}, {key('x'), 3},
-    {ext(scan::F1), 2}, {key('B'), 20},
+    {key('b'), 30},           {ext(scan::ALT_B), 60},
+    {key('e'), 40},           {ext(scan::ALT_E), 40},
+    {key('v'), 100},          {ext(scan::ALT_V), 100},
+    {key('r'), 180},          {ext(scan::ALT_R), 180},
+    {ext(scan::UP), 20},      {ext(scan::DOWN), 30},
+    {ext(scan::ALT_UP), 20},  {ext(scan::ALT_DOWN), 20},
+    {ext(scan::CTRL_UP), 30}, {ext(scan::CTRL_DOWN), 40},
+    {key('R'), 20},           {key('x'), 3},
+    {ext(scan::F1), 2},       {key('B'), 20},
 };
 
 struct Table {

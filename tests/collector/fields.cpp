@@ -24,4 +24,6 @@ const testing_support::FieldSpec FIELDS[FIELD_COUNT] = {
 
 }  // namespace solmir_test
 
-std::span<const testing_support::FieldSpec> testing_support::program_fields() { return solmir_test::FIELDS; }
+std::span<const testing_support::FieldSpec> testing_support::program_fields() {
+    return solmir_test::FIELDS;
+}

@@ -61,9 +61,8 @@ struct HotKey {
     char32_t letter;
 };
 const HotKey HOT_KEYS[] = {
-    {7, 3, U'1'},   {7, 16, U'2'},  {40, 2, U'b'},  {35, 9, U'h'},
-    {35, 10, U'j'}, {38, 21, U'e'}, {43, 22, U'p'}, {53, 15, U'U'},
-    {63, 12, U'V'}, {10, 25, U'W'}, {38, 25, U'i'},
+    {7, 3, U'1'},   {7, 16, U'2'},  {40, 2, U'b'},  {35, 9, U'h'},  {35, 10, U'j'}, {38, 21, U'e'},
+    {43, 22, U'p'}, {53, 15, U'U'}, {63, 12, U'V'}, {10, 25, U'W'}, {38, 25, U'i'},
 };
 
 int yellow_cells(const shell::Screen& sc) {
@@ -127,11 +126,11 @@ struct Span {
     int y, x, len, fg;
 };
 const Span INTRO_COLOURS[] = {
-    {5, 2, 8, shell::LIGHTGREEN},   // ACHTUNG:
-    {12, 6, 4, shell::YELLOW},      // gelb
-    {14, 39, 7, shell::YELLOW},     // Zeichen
-    {23, 16, 5, shell::RED},        // (ESC)
-    {24, 2, 19, shell::RED},        // (Leertaste / Space)
+    {5, 2, 8, shell::LIGHTGREEN},  // ACHTUNG:
+    {12, 6, 4, shell::YELLOW},     // gelb
+    {14, 39, 7, shell::YELLOW},    // Zeichen
+    {23, 16, 5, shell::RED},       // (ESC)
+    {24, 2, 19, shell::RED},       // (Leertaste / Space)
 };
 
 int intro_colour(int x, int y) {
@@ -172,8 +171,8 @@ TEST_F(Drawing, DrawingRowByRow) {
     for (int y = 2; y <= 25; ++y)
         for (int x = 1; x <= 80; ++x) {
             const bool esc = y == 23 && x >= 61 && x <= 63;
-            EXPECT_TRUE(colours_are(sc, x, y, 1, esc ? shell::YELLOW : shell::BLACK,
-                                    shell::LIGHTGRAY))
+            EXPECT_TRUE(
+                colours_are(sc, x, y, 1, esc ? shell::YELLOW : shell::BLACK, shell::LIGHTGRAY))
                 << x << "," << y;
         }
 }
@@ -332,6 +331,23 @@ TEST_F(Flow, RestartKeepsUeIqAndScratchValues) {
     Real stored = 0;
     shell::from_bytes(file.data() + 10, stored);
     EXPECT_EQ(stored, 3.3);
+}
+
+// A run in a process that ran another before starts as a fresh process
+// would: what the last run left in Ue, Iq and the scratch values is gone.
+TEST_F(Flow, EveryRunStartsFromAFreshState) {
+    s::Ue = 3.3;
+    s::Iq = 1.5;
+    s::h_ir1 = 4.4, s::h_ir2 = 5.5, s::h_ire = 6.6;
+    host.type("\x1b");
+    run();
+    EXPECT_EQ(s::Iq, 0);
+    EXPECT_EQ(s::h_ir1 + s::h_ir2 + s::h_ire, 0);
+    const testing_support::Bytes file = dir.read_rem();
+    ASSERT_EQ(file.size(), 192u);
+    long double stored = -1;
+    std::memcpy(&stored, file.data() + 10, 10);
+    EXPECT_EQ(stored, 0) << "Ue as the last run left it";
 }
 
 // A file changed on disk while the intro screen waits is taken over by the

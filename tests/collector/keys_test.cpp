@@ -24,8 +24,8 @@ struct State {
 };
 
 State take() {
-    return {s::Ub,    s::Ue,    s::Ube,    s::Ver,   s::ir1,    s::ir2,    s::ire,   s::irp,
-            s::h_ir1, s::h_ir2, s::h_ire,  s::reihe, s::w_anzj, s::w_anze, s::w_anzr};
+    return {s::Ub,    s::Ue,    s::Ube,   s::Ver,   s::ir1,    s::ir2,    s::ire,   s::irp,
+            s::h_ir1, s::h_ir2, s::h_ire, s::reihe, s::w_anzj, s::w_anze, s::w_anzr};
 }
 
 void put(const State& v) {
@@ -57,9 +57,9 @@ using Edit = void (*)(State&);
 
 struct KeyCase {
     const char* name;
-    Edit before;      // applied to start()
+    Edit before;  // applied to start()
     shell::Key key;
-    Edit after;       // applied to the state before the key gives the state after it
+    Edit after;  // applied to the state before the key gives the state after it
 };
 
 std::ostream& operator<<(std::ostream& os, const KeyCase& c) { return os << c.name; }
@@ -79,9 +79,8 @@ const KeyCase CASES[] = {
      [](State& v) { v.Ub = 1; }},
     {"Alt+B by hand lowers Ub", [](State& v) { v.w_anzj = 2, v.Ue = 2; }, ext(scan::ALT_B),
      [](State& v) { v.Ub -= TENTH; }},
-    {"Alt+B by hand stops at Ue + Ube + 0.5",
-     [](State& v) { v.w_anzj = 2, v.Ue = 2, v.Ub = 3.15; }, ext(scan::ALT_B),
-     [](State& v) { v.Ub = v.Ue + v.Ube + 0.5; }},
+    {"Alt+B by hand stops at Ue + Ube + 0.5", [](State& v) { v.w_anzj = 2, v.Ue = 2, v.Ub = 3.15; },
+     ext(scan::ALT_B), [](State& v) { v.Ub = v.Ue + v.Ube + 0.5; }},
 
     // Base-emitter voltage
     {"u raises Ube", [](State&) {}, key('u'), [](State& v) { v.Ube += HUNDREDTH; }},
@@ -90,8 +89,8 @@ const KeyCase CASES[] = {
     // would leave 0.605 here.
     {"u takes its step back at the margin", [](State& v) { v.Ub = 2, v.Ue = 0.895; }, key('u'),
      [](State& v) { v.Ube = (v.Ube + HUNDREDTH) - HUNDREDTH; }},
-    {"u just below the margin steps",
-     [](State& v) { v.Ub = 2, v.Ue = 0.885; }, key('u'), [](State& v) { v.Ube += HUNDREDTH; }},
+    {"u just below the margin steps", [](State& v) { v.Ub = 2, v.Ue = 0.885; }, key('u'),
+     [](State& v) { v.Ube += HUNDREDTH; }},
     {"Alt+U lowers Ube", [](State&) {}, ext(scan::ALT_U), [](State& v) { v.Ube -= HUNDREDTH; }},
     {"Alt+U stops at 0.55", [](State& v) { v.Ube = 0.555; }, ext(scan::ALT_U),
      [](State& v) { v.Ube = 0.55; }},
@@ -107,8 +106,7 @@ const KeyCase CASES[] = {
     {"1 with R2 given makes R1 the given one", [](State& v) { v.w_anzr = 1; }, key('1'),
      [](State& v) { v.w_anzr = 2, v.ir1 = 66; }},
     {"1 stops at 85 in E12", [](State& v) { v.ir1 = 85; }, key('1'), [](State&) {}},
-    {"1 stops at 169 in E24", [](State& v) { v.reihe = 2, v.ir1 = 169; }, key('1'),
-     [](State&) {}},
+    {"1 stops at 169 in E24", [](State& v) { v.reihe = 2, v.ir1 = 169; }, key('1'), [](State&) {}},
     {"Alt+1 lowers R1", [](State& v) { v.w_anzr = 1; }, ext(scan::ALT_1),
      [](State& v) { v.w_anzr = 2, v.ir1 = 64; }},
     {"Alt+1 stops at 0", [](State& v) { v.ir1 = 0; }, ext(scan::ALT_1), [](State&) {}},
@@ -130,12 +128,11 @@ const KeyCase CASES[] = {
     {"e stops at 85 in E12", [](State& v) { v.ire = 85; }, key('e'), [](State&) {}},
     {"e goes past 85 in E24", [](State& v) { v.reihe = 2, v.ire = 85; }, key('e'),
      [](State& v) { v.ire = 86; }},
-    {"e stops at 169 in E24", [](State& v) { v.reihe = 2, v.ire = 169; }, key('e'),
-     [](State&) {}},
+    {"e stops at 169 in E24", [](State& v) { v.reihe = 2, v.ire = 169; }, key('e'), [](State&) {}},
     {"Alt+E lowers the fixed resistor", [](State&) {}, ext(scan::ALT_E),
      [](State& v) { v.ire = 48; }},
-    {"Alt+E at 0 stays but selects the fixed resistor",
-     [](State& v) { v.w_anze = 1, v.ire = 0; }, ext(scan::ALT_E), [](State& v) { v.w_anze = 2; }},
+    {"Alt+E at 0 stays but selects the fixed resistor", [](State& v) { v.w_anze = 1, v.ire = 0; },
+     ext(scan::ALT_E), [](State& v) { v.w_anze = 2; }},
     {"p selects the trimmer and steps it", [](State&) {}, key('p'),
      [](State& v) { v.w_anze = 1, v.irp = 8; }},
     {"p at 10 stays but selects the trimmer", [](State& v) { v.irp = 10; }, key('p'),
@@ -181,8 +178,7 @@ TEST_P(KeySteps, ChangeTheStateAsTheTableSays) {
     EXPECT_EQ(take(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(CASES),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(CASES), testing_support::CaseName());
 
 class Keys : public StateTest {};
 

@@ -28,6 +28,7 @@ struct ResultCase {
 
 std::ostream& operator<<(std::ostream& os, const ResultCase& c) { return os << c.name; }
 
+// clang-format off
 const std::vector<std::pair<Field, std::string>> DEFAULT_FIELDS = {
     {LABEL, "E12"},           {GAIN, "immer 1"},        {UB, "5.0 V"},
     {UE, "½Ub=2.50 V"},       {RE, "10.0000 Kohm"},     {IC, "0.250 mA"},
@@ -35,7 +36,9 @@ const std::vector<std::pair<Field, std::string>> DEFAULT_FIELDS = {
     {IBASIS, "0.625 µA"},     {R1, "220.0000 Kohm"},    {R2, "358.9474 Kohm"},
     {IQ, "8.636 µA"},         {IMP, "134.1 Kohm"},      {OUT, "==> Re"},
 };
+// clang-format on
 
+// clang-format off
 const ResultCase CASES[] = {
     // The trimmer counts in the input impedance even with the fixed
     // resistor selected: without it the field would read 131.9 Kohm.
@@ -83,6 +86,7 @@ const ResultCase CASES[] = {
      {{LABEL, "E24"}, {R1, "240.0000 Kohm"}, {R2, "391.5789 Kohm"}, {IQ, "7.917 µA"},
       {IMP, "146.1 Kohm"}}},
 };
+// clang-format on
 
 class ResultFields : public StateTest, public ::testing::WithParamInterface<ResultCase> {};
 

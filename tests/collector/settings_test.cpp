@@ -79,9 +79,9 @@ TEST_F(SettingsFile, ChangedValuesAreWrittenAsTheyWereComputed) {
     put_real(expected, 30, 137);  // 470 kOhm in E24
     expected[40] = 1;             // R2 given
     expected[41] = 2;
-    expected[42] = 2;             // Ue by hand
-    put_real(expected, 43, 98);   // 11 kOhm, one step above 10 kOhm in E24
-    expected[83] = 2;             // E24
+    expected[42] = 2;            // Ue by hand
+    put_real(expected, 43, 98);  // 11 kOhm, one step above 10 kOhm in E24
+    expected[83] = 2;            // E24
     EXPECT_EQ(dir.read_rem(), expected);
 }
 
@@ -91,7 +91,7 @@ TEST_F(SettingsFile, ValuesReadAreTheValuesWritten) {
     const Bytes first = dir.read_rem();
     fresh_state();
     host = testing_support::ScriptHost();  // no keys
-    run();  // reads the file, ESC at once, writes it again
+    run();                                 // reads the file, ESC at once, writes it again
     EXPECT_EQ(dir.read_rem(), first);
 }
 

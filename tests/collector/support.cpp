@@ -2,14 +2,6 @@
 
 namespace solmir_test {
 
-void fresh_state() {
-    using namespace solmir;
-    Ue = 0;
-    Iq = 0;
-    h_ir1 = h_ir2 = h_ire = 0;
-    defaults();
-}
-
 void press(shell::Key k) {
     ASSERT_TRUE(testing_support::press(k))
         << "no key row for code " << int(k.code) << " scan " << int(k.scan);

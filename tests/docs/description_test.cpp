@@ -47,7 +47,8 @@ TEST(DescriptionFile, WorkedExamplesShowWhatTheProgramShows) {
         const shell::Screen s = screen_after(program(), e.keys);
         bool dumped = false;
         for (const Expectation& x : e.fields) {
-            const FieldSpec* f = testing_support::find_field(testing_support::program_fields(), x.label);
+            const FieldSpec* f =
+                testing_support::find_field(testing_support::program_fields(), x.label);
             if (!f) continue;  // reported by the test above
             const std::string shown = field_value(s, *f);
             EXPECT_EQ(x.text, shown) << "line " << x.line << ", field \"" << x.label << "\"";
@@ -70,8 +71,10 @@ TEST(ManualPage, KeyTableNamesEveryKeyOfTheProgram) {
             ADD_FAILURE() << MAN_PAGE << ": \"" << word << "\" names no key";
             continue;
         }
-        if (key.code == shell::ESC) esc = true;
-        else documented.insert({key.code, key.scan});
+        if (key.code == shell::ESC)
+            esc = true;
+        else
+            documented.insert({key.code, key.scan});
     }
     const shell::Program& p = program();
     for (const shell::KeyRow& row : p.keys) {
@@ -81,10 +84,11 @@ TEST(ManualPage, KeyTableNamesEveryKeyOfTheProgram) {
     }
     EXPECT_TRUE(esc) << MAN_PAGE << " does not name ESC";
     for (const auto& k : handled)
-        EXPECT_TRUE(documented.count(k)) << MAN_PAGE << " lacks the key " << k.first << "/" << k.second;
+        EXPECT_TRUE(documented.count(k))
+            << MAN_PAGE << " lacks the key " << k.first << "/" << k.second;
     for (const auto& k : documented)
-        EXPECT_TRUE(handled.count(k)) << MAN_PAGE << " names a key the program ignores: " << k.first
-                                      << "/" << k.second;
+        EXPECT_TRUE(handled.count(k))
+            << MAN_PAGE << " names a key the program ignores: " << k.first << "/" << k.second;
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ struct Named {
     shell::Key key;
 };
 const Named NAMED[] = {
-    {"↑", {0, scan::UP}},          {"↓", {0, scan::DOWN}},
-    {"Alt+↑", {0, scan::ALT_UP}},  {"Alt+↓", {0, scan::ALT_DOWN}},
+    {"↑", {0, scan::UP}},           {"↓", {0, scan::DOWN}},
+    {"Alt+↑", {0, scan::ALT_UP}},   {"Alt+↓", {0, scan::ALT_DOWN}},
     {"Strg+↑", {0, scan::CTRL_UP}}, {"Strg+↓", {0, scan::CTRL_DOWN}},
     {"ESC", {shell::ESC, 0}},
 };
@@ -77,7 +77,11 @@ std::string where(int line) { return "line " + std::to_string(line) + ": "; }
 // Decodes one UTF-8 sequence at p; false when it is not well formed.
 bool next_code_point(const std::string& s, std::size_t& p, char32_t& c) {
     const unsigned char b = static_cast<unsigned char>(s[p]);
-    const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    const int extra = b < 0x80         ? 0
+                      : (b >> 5) == 6  ? 1
+                      : (b >> 4) == 14 ? 2
+                      : (b >> 3) == 30 ? 3
+                                       : -1;
     if (extra < 0 || p + extra >= s.size()) return false;
     c = extra == 0 ? b : b & (0x3F >> extra);
     for (int i = 1; i <= extra; ++i) {
@@ -140,7 +144,8 @@ std::vector<Example> parse_examples(const std::string& text, std::vector<std::st
             if (!parse_key_list(open->keys_text, open->keys))
                 errors.push_back(where(n) + "no keys in \"" + open->keys_text + "\"");
         } else if (open && field_line(line, label, value)) {
-            if (!testing_support::find_field(testing_support::program_fields(), label)) errors.push_back(where(n) + "no field \"" + label + "\"");
+            if (!testing_support::find_field(testing_support::program_fields(), label))
+                errors.push_back(where(n) + "no field \"" + label + "\"");
             open->fields.push_back({label, value == "(leer)" ? "" : value, n});
         } else {
             open = nullptr;

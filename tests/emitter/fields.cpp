@@ -28,4 +28,6 @@ const testing_support::FieldSpec FIELDS[FIELD_COUNT] = {
 
 }  // namespace vardek_test
 
-std::span<const testing_support::FieldSpec> testing_support::program_fields() { return vardek_test::FIELDS; }
+std::span<const testing_support::FieldSpec> testing_support::program_fields() {
+    return vardek_test::FIELDS;
+}

@@ -5,8 +5,26 @@
 namespace vardek_test {
 
 enum Field {
-    UB, GAIN, LIMIT, R1, IMP, RC, AUS, UC, IC, IQ, IBASIS, UBASIS, VER, UE, UBE,
-    RE, R2, RP, LABEL, FIELD_COUNT
+    UB,
+    GAIN,
+    LIMIT,
+    R1,
+    IMP,
+    RC,
+    AUS,
+    UC,
+    IC,
+    IQ,
+    IBASIS,
+    UBASIS,
+    VER,
+    UE,
+    UBE,
+    RE,
+    R2,
+    RP,
+    LABEL,
+    FIELD_COUNT
 };
 extern const testing_support::FieldSpec FIELDS[FIELD_COUNT];
 

@@ -58,7 +58,9 @@ const char* const DRAWING[] = {
     "     E12-Widerstands-Reihe oder E24-Widerstands-Reihe ==> Jetzt: E12            ",
 };
 
-struct Cell { int x, y; };
+struct Cell {
+    int x, y;
+};
 const Cell HOTKEYS[] = {{7, 3},   {7, 16},  {32, 5},  {40, 2},  {38, 16}, {56, 15},
                         {38, 20}, {63, 12}, {35, 10}, {35, 11}, {10, 25}, {38, 25}};
 
@@ -102,8 +104,8 @@ TEST_F(Drawing, EveryRowAsDrawn) {
         EXPECT_EQ(row_text(s, y), DRAWING[y - 2]) << "row " << y;
         for (int x = 1; x <= 80; ++x) {
             const bool esc = y == 23 && x >= 59 && x <= 61;
-            EXPECT_TRUE(colours_are(s, x, y, 1, esc ? shell::YELLOW : shell::BLACK,
-                                    shell::LIGHTGRAY))
+            EXPECT_TRUE(
+                colours_are(s, x, y, 1, esc ? shell::YELLOW : shell::BLACK, shell::LIGHTGRAY))
                 << "cell (" << x << ", " << y << ")";
         }
     }
@@ -149,10 +151,12 @@ const char* const INTRO[] = {
     "",
 };  // rows 4 to 25
 
-struct Span { int y, first, last, colour; };
+struct Span {
+    int y, first, last, colour;
+};
 const Span COLOURED[] = {
-    {5, 2, 9, shell::LIGHTGREEN},  {12, 6, 9, shell::YELLOW}, {14, 39, 45, shell::YELLOW},
-    {23, 16, 20, shell::RED},      {24, 2, 20, shell::RED},
+    {5, 2, 9, shell::LIGHTGREEN}, {12, 6, 9, shell::YELLOW}, {14, 39, 45, shell::YELLOW},
+    {23, 16, 20, shell::RED},     {24, 2, 20, shell::RED},
 };
 
 int intro_colour(int x, int y) {
@@ -169,8 +173,8 @@ TEST_F(Flow, IntroScreen) {
     stars.front() = stars.back() = ' ';
     EXPECT_EQ(row_text(s, 1), stars);
     EXPECT_EQ(row_text(s, 2), " *" + std::string(13, ' ') +
-                                  "npn-Emitterschaltungs-Berechnung (grob)" +
-                                  std::string(24, ' ') + "* ");
+                                  "npn-Emitterschaltungs-Berechnung (grob)" + std::string(24, ' ') +
+                                  "* ");
     EXPECT_EQ(row_text(s, 3), stars);
     for (int y = 1; y <= 3; ++y)
         EXPECT_TRUE(colours_are(s, 1, y, 80, shell::WHITE, shell::LIGHTCYAN)) << "row " << y;
@@ -207,8 +211,7 @@ TEST_F(Flow, KeysOnTheIntroChangeNoValue) {
     host.keys(typed("bbv1") + ext(scan::ALT_B) + typed(" "));
     run();
     const shell::Screen& s = host.screens.back();
-    for (int f = 0; f < FIELD_COUNT; ++f)
-        EXPECT_TRUE(field_shows(s, Field(f), DEFAULT_FIELDS[f]));
+    for (int f = 0; f < FIELD_COUNT; ++f) EXPECT_TRUE(field_shows(s, Field(f), DEFAULT_FIELDS[f]));
 }
 
 TEST_F(Flow, SchematicScreen) {
@@ -221,13 +224,13 @@ TEST_F(Flow, SchematicScreen) {
     for (int y = 2; y <= 25; ++y)
         for (int x = 1; x <= 80; ++x) {
             if (in_field(x, y)) continue;
-            ASSERT_EQ(cells_text(s, x, y, 1), drawing_cell(x, y)) << "cell (" << x << ", " << y << ")";
+            ASSERT_EQ(cells_text(s, x, y, 1), drawing_cell(x, y))
+                << "cell (" << x << ", " << y << ")";
             const int fg = is_hotkey(x, y) ? shell::YELLOW : shell::BLACK;
             ASSERT_TRUE(colours_are(s, x, y, 1, fg, shell::LIGHTGRAY))
                 << "cell (" << x << ", " << y << ")";
         }
-    for (int f = 0; f < FIELD_COUNT; ++f)
-        EXPECT_TRUE(field_shows(s, Field(f), DEFAULT_FIELDS[f]));
+    for (int f = 0; f < FIELD_COUNT; ++f) EXPECT_TRUE(field_shows(s, Field(f), DEFAULT_FIELDS[f]));
     EXPECT_EQ(cells_text(s, 66, 25, 3), "E12");
     EXPECT_FALSE(s.cursor_visible);
 }
@@ -243,9 +246,11 @@ std::ostream& operator<<(std::ostream& os, const Sequence& s) { return os << s.n
 const Sequence SEQUENCES[] = {
     {"trimmer up", typed("pppp"), {{RP, "1.000 Kohm"}, {GAIN, "3.5-14.2"}}},
     {"R1 up to the warning", typed("111111"), {{IQ, "FEHLER! Iq zu klein"}}},
-    {"Re down to the gain limit", times(ext(scan::ALT_E), 18),
+    {"Re down to the gain limit",
+     times(ext(scan::ALT_E), 18),
      {{GAIN, "400.0"}, {LIMIT, "Verstärkungsgrenze!"}}},
-    {"Uc by hand, Ub down to its limit", typed("j") + times(ext(scan::ALT_B), 30),
+    {"Uc by hand, Ub down to its limit",
+     typed("j") + times(ext(scan::ALT_B), 30),
      {{UB, "3.1 V"}, {UC, "2.55 V"}}},  // Ub = Uc + 0.5, a hair above 3.05
 };
 
@@ -302,15 +307,15 @@ TEST_P(Redraw, NoRedraw) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Redraw, ::testing::ValuesIn(IGNORED),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Redraw, ::testing::ValuesIn(IGNORED), testing_support::CaseName());
 
 // The shell's flow tests check the exit screen itself; here the run reaches
 // it with vardek's own two lines.
 TEST_F(Flow, ExitScreenAndTheFile) {
     host.keys(typed(" bb"));
     const shell::Screen s = run();
-    EXPECT_EQ(row_trimmed(s, 9), "            vardek - grobe Berechnung einer npn-Emitterschaltung");
+    EXPECT_EQ(row_trimmed(s, 9),
+              "            vardek - grobe Berechnung einer npn-Emitterschaltung");
     EXPECT_EQ(row_trimmed(s, 10), "            Version vom 24.12.2026");
 
     State want = defaults_state();
@@ -369,8 +374,7 @@ TEST_P(FlowDamaged, TakenAsMissing) {
     host.keys(typed(" "));
     run();
     const shell::Screen& s = at_key(1);
-    for (int f = 0; f < FIELD_COUNT; ++f)
-        EXPECT_TRUE(field_shows(s, Field(f), DEFAULT_FIELDS[f]));
+    for (int f = 0; f < FIELD_COUNT; ++f) EXPECT_TRUE(field_shows(s, Field(f), DEFAULT_FIELDS[f]));
     EXPECT_EQ(dir.read_rem(), image_of(defaults_state()));
 }
 

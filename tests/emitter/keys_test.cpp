@@ -32,6 +32,7 @@ void none(State&) {}
 void e24(State& s) { s.reihe = 2; }
 void by_hand(State& s) { s.w_anzj = 2; }
 
+// clang-format off
 const KeyCase CASES[] = {
     // Supply voltage, 0.1 V steps, 1 to 100 V.
     {"b raises Ub", key('b'), none, [](State& s) { s.Ub += 0.1; }},
@@ -117,6 +118,7 @@ const KeyCase CASES[] = {
     {"i moves R1 R2 Rc Re to E24, not Rp", key('i'), [](State& s) { s.irp = 7; },
      [](State& s) { s.reihe = 2; s.ir1 = 121; s.ir2 = 103; s.irc = 89; s.ire = 61; }},
 };
+// clang-format on
 
 class KeySteps : public Keys, public ::testing::WithParamInterface<KeyCase> {};
 

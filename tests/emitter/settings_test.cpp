@@ -20,6 +20,7 @@ namespace {
 namespace scan = shell::scan;
 
 // The file of a first run that changed nothing.
+// clang-format off
 const std::uint8_t DEFAULT_FILE[201] = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA0, 0x01, 0x40,  // Ub
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF4, 0x04, 0x40,  // ir1
@@ -44,6 +45,7 @@ const std::uint8_t DEFAULT_FILE[201] = {
     0x3A, 0x0D, 0x0A, 0x20, 0x57, 0x69, 0x64, 0x65, 0x72, 0x73, 0x74, 0x61,
     0x65, 0x6E, 0x64, 0x65, 0x20, 0x75, 0x73, 0x77, 0x2E, 0x21, 0x0D, 0x0A,
 };
+// clang-format on
 
 std::vector<std::uint8_t> default_file() { return {DEFAULT_FILE, DEFAULT_FILE + 201}; }
 
@@ -106,6 +108,7 @@ std::ostream& operator<<(std::ostream& os, const FileCase& c) { return os << c.n
 const Real NaN = std::numeric_limits<Real>::quiet_NaN();
 const Real INF = std::numeric_limits<Real>::infinity();
 
+// clang-format off
 const FileCase FILES[] = {
     {"defaults", [](State&) {}, true},
     {"all keys moved", [](State& s) {
@@ -132,6 +135,7 @@ const FileCase FILES[] = {
     {"Ver infinite", [](State& s) { s.Ver = INF; }, false},
     {"index NaN", [](State& s) { s.ir1 = NaN; }, false},
 };
+// clang-format on
 
 class SettingsRead : public Settings, public ::testing::WithParamInterface<FileCase> {};
 
@@ -145,7 +149,8 @@ TEST_P(SettingsRead, TakenOrMissing) {
     EXPECT_TRUE(same_bits(GetParam().taken ? s : defaults_state(), capture()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsRead, ::testing::ValuesIn(FILES), testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsRead, ::testing::ValuesIn(FILES),
+                         testing_support::CaseName());
 
 // A short file fills the leading fields; a field cut by the end keeps the
 // rest of its default bytes. The whole file is written again at the end.

@@ -5,16 +5,8 @@
 
 #include "emitter/vardek.h"
 #include "tests/support/checks.h"
-#include "shell/real/real.h"
 
 namespace vardek_test {
-
-void fresh_state() {
-    using namespace vardek;
-    Iq = 0;
-    h_ir1 = h_ir2 = h_irc = h_ire = 0;
-    defaults();
-}
 
 State capture() {
     using namespace vardek;
@@ -23,40 +15,64 @@ State capture() {
 
 void load(const State& s) {
     using namespace vardek;
-    Ub = s.Ub; Uc = s.Uc; Ube = s.Ube; Ver = s.Ver;
-    ir1 = s.ir1; ir2 = s.ir2; irc = s.irc; ire = s.ire; irp = s.irp;
-    reihe = s.reihe; w_anz = s.w_anz; w_anzj = s.w_anzj;
+    Ub = s.Ub;
+    Uc = s.Uc;
+    Ube = s.Ube;
+    Ver = s.Ver;
+    ir1 = s.ir1;
+    ir2 = s.ir2;
+    irc = s.irc;
+    ire = s.ire;
+    irp = s.irp;
+    reihe = s.reihe;
+    w_anz = s.w_anz;
+    w_anzj = s.w_anzj;
 }
 
 State defaults_state() {
     State s{};
-    s.Ub = 5; s.Uc = 2.5; s.Ube = 0.6; s.Ver = 400;
-    s.ir1 = 61; s.ir2 = 52; s.irc = 45; s.ire = 31; s.irp = 0;
-    s.reihe = 1; s.w_anz = 2; s.w_anzj = 1;
+    s.Ub = 5;
+    s.Uc = 2.5;
+    s.Ube = 0.6;
+    s.Ver = 400;
+    s.ir1 = 61;
+    s.ir2 = 52;
+    s.irc = 45;
+    s.ire = 31;
+    s.irp = 0;
+    s.reihe = 1;
+    s.w_anz = 2;
+    s.w_anzj = 1;
     return s;
 }
 
-bool same_bits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
+bool same_bits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 ::testing::AssertionResult same_bits(const State& e, const State& a) {
-    struct RealField { const char* name; Real State::*p; };
-    static constexpr RealField reals[] = {
+    struct Real {
+        const char* name;
+        long double State::*p;
+    };
+    static constexpr Real reals[] = {
         {"Ub", &State::Ub},   {"Uc", &State::Uc},   {"Ube", &State::Ube},
         {"Ver", &State::Ver}, {"ir1", &State::ir1}, {"ir2", &State::ir2},
         {"irc", &State::irc}, {"ire", &State::ire}, {"irp", &State::irp},
     };
-    for (const RealField& r : reals)
+    for (const Real& r : reals)
         if (!same_bits(e.*(r.p), a.*(r.p)))
             return ::testing::AssertionFailure()
                    << r.name << ": expected " << static_cast<double>(e.*(r.p)) << ", got "
                    << static_cast<double>(a.*(r.p)) << " (or differs in its last bits)";
-    struct Flag { const char* name; std::uint8_t State::*p; };
+    struct Flag {
+        const char* name;
+        std::uint8_t State::*p;
+    };
     static constexpr Flag flags[] = {
         {"reihe", &State::reihe}, {"w_anz", &State::w_anz}, {"w_anzj", &State::w_anzj}};
     for (const Flag& f : flags)
         if (e.*(f.p) != a.*(f.p))
-            return ::testing::AssertionFailure() << f.name << ": expected " << int(e.*(f.p))
-                                                 << ", got " << int(a.*(f.p));
+            return ::testing::AssertionFailure()
+                   << f.name << ": expected " << int(e.*(f.p)) << ", got " << int(a.*(f.p));
     return ::testing::AssertionSuccess();
 }
 
@@ -70,9 +86,10 @@ void schematic_with(const Keys& keys) {
 }
 
 const char* const DEFAULT_FIELDS[FIELD_COUNT] = {
-    "5.0 V", "14.2", "", "100.0000 Kohm", "13.9 Kohm", "4.7000 Kohm", "==> Rc", "½Ub=2.50 V",
-    "0.532 mA", "42.245 µA", "1.330 µA", "0.776 V", "400", "0.176 V", "0.60 V", "0.3300 Kohm",
-    "18.3581 Kohm", "0.000 Kohm", "E12",
+    "5.0 V",       "14.2",         "",           "100.0000 Kohm", "13.9 Kohm",
+    "4.7000 Kohm", "==> Rc",       "½Ub=2.50 V", "0.532 mA",      "42.245 µA",
+    "1.330 µA",    "0.776 V",      "400",        "0.176 V",       "0.60 V",
+    "0.3300 Kohm", "18.3581 Kohm", "0.000 Kohm", "E12",
 };
 
 ::testing::AssertionResult field_shows(const shell::Screen& s, Field f, const std::string& text) {
@@ -81,13 +98,22 @@ const char* const DEFAULT_FIELDS[FIELD_COUNT] = {
 
 std::vector<std::uint8_t> image_of(const State& s) {
     std::vector<std::uint8_t> out;
-    auto real = [&](Real v) {
+    auto real = [&](long double v) {
         auto b = bytes_of(v);
         out.insert(out.end(), b.begin(), b.end());
     };
-    real(s.Ub); real(s.ir1); real(s.ir2);
-    out.push_back(s.w_anz); out.push_back(s.reihe); out.push_back(s.w_anzj);
-    real(s.Uc); real(s.irc); real(s.ire); real(s.irp); real(s.Ver); real(s.Ube);
+    real(s.Ub);
+    real(s.ir1);
+    real(s.ir2);
+    out.push_back(s.w_anz);
+    out.push_back(s.reihe);
+    out.push_back(s.w_anzj);
+    real(s.Uc);
+    real(s.irc);
+    real(s.ire);
+    real(s.irp);
+    real(s.Ver);
+    real(s.Ube);
     const std::string_view t = testing_support::SETTINGS_TRAILER;
     out.insert(out.end(), t.begin(), t.end());
     return out;

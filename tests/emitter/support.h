@@ -20,7 +20,7 @@
 namespace vardek_test {
 
 // Every global back to what a fresh process holds after the defaults.
-void fresh_state();
+using testing_support::fresh_state;
 
 // Every input of the program, as the settings file keeps them.
 struct State {

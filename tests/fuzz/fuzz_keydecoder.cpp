@@ -40,20 +40,24 @@ bool valid_scan(int s) {
 
 void check_event(const KeyEvent& e) {
     check(e.type <= KeyEvent::CURSOR_REPORT, "event type");
-    if (e.type != KeyEvent::MODE_REPORT) check(e.mode == 0 && e.setting == 0, "mode and setting only in a mode report");
-    if (e.type != KeyEvent::CURSOR_REPORT) check(e.row == 0 && e.column == 0, "row and column only in a cursor report");
+    if (e.type != KeyEvent::MODE_REPORT)
+        check(e.mode == 0 && e.setting == 0, "mode and setting only in a mode report");
+    if (e.type != KeyEvent::CURSOR_REPORT)
+        check(e.row == 0 && e.column == 0, "row and column only in a cursor report");
     if (e.type != KeyEvent::KEY) return;
     if (e.key.code == 0) {
         check(valid_scan(e.key.scan), "a key with code 0 carries a known scan code");
     } else {
         check(e.key.scan == 0, "a character carries no scan code");
-        check(e.key.code != 0x03 && e.key.code != 0x1A && e.key.code != 0x7F, "control byte passed through");
+        check(e.key.code != 0x03 && e.key.code != 0x1A && e.key.code != 0x7F,
+              "control byte passed through");
     }
 }
 
 long long pack(const KeyEvent& e) {
     return static_cast<long long>(e.row) << 48 | static_cast<long long>(e.column) << 40 |
-           static_cast<long long>(e.mode) << 32 | e.setting << 24 | e.type << 16 | e.key.code << 8 | e.key.scan;
+           static_cast<long long>(e.mode) << 32 | e.setting << 24 | e.type << 16 | e.key.code << 8 |
+           e.key.scan;
 }
 
 // Drives one decoder, checking it on every call.
@@ -140,8 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         run.now += GAPS[gap];
         if (GAPS[gap] >= std::uint64_t(WAIT)) gaps = true;
         for (int k = 0; k < (gap == REPEAT ? REPEAT_TIMES : 1); ++k) run.feed(chunk, n);
-        if (drain_all) run.drain();
-        else run.take_one();
+        if (drain_all)
+            run.drain();
+        else
+            run.take_one();
     }
     run.flush();
 

@@ -5,6 +5,6 @@
 bool fuzzing::invariants_hold() {
     using namespace tigrun;
     using fuzzing::within;
-    return within(Ub, 0.8, 100) && within(Uv, 0.9, 100) && within(irv, 0, 169) && within(Rc, 1, 1000000) &&
-           within(Ver, 10, 100000);
+    return within(Ub, 0.8, 100) && within(Uv, 0.9, 100) && within(irv, 0, 169) &&
+           within(Rc, 1, 1000000) && within(Ver, 10, 100000);
 }

@@ -20,8 +20,10 @@ void check() {
 testing_support::Keys keys_of(const std::uint8_t* at, const std::uint8_t* end) {
     testing_support::Keys keys;
     for (; at < end; ++at) {
-        if (*at != 0) keys.push_back(testing_support::key(static_cast<char>(*at)));
-        else keys.push_back(testing_support::ext(at + 1 < end ? *++at : 0));
+        if (*at != 0)
+            keys.push_back(testing_support::key(static_cast<char>(*at)));
+        else
+            keys.push_back(testing_support::ext(at + 1 < end ? *++at : 0));
     }
     return keys;
 }
@@ -34,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // stand-in of the program: the settings file is read and written there.
     // The fuzzer's own paths are relative to the current directory, which
     // stays as it is.
-    static const testing_support::ScratchDir dir(program.settings.name, testing_support::ScratchDir::ON_PATH);
+    static const testing_support::ScratchDir dir(program.settings.name,
+                                                 testing_support::ScratchDir::ON_PATH);
     const std::uint8_t* rem = size ? data + 1 : data;
     const std::size_t n = size ? std::min<std::size_t>(data[0], size - 1) : 0;
     dir.write_rem({rem, rem + n});

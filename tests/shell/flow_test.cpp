@@ -3,14 +3,12 @@
 #include <string>
 
 #include "shell/console/console.h"
-#include "shell/console/field.h"
 #include "shell/flow.h"
 #include "shell/console/keys.h"
 #include "tests/support/checks.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
-#include "shell/real/real.h"
 
 using namespace testing_support;
 using shell::screen;
@@ -21,14 +19,16 @@ namespace {
 struct Calls {
     int defaults = 0, drawing = 0, gelb = 0, anzeige = 0;
 } calls;
-Real value;
+long double value;
 std::uint8_t flag;
 
 const shell::SettingsField FIELDS[] = {shell::real_field(&value), shell::flag_field(&flag)};
 
 const shell::Piece INTRO[] = {
     {1, 5, " ACHTUNG:", shell::LIGHTGREEN},
-    {1, 6, " Die "}, {6, 6, "gelb", shell::YELLOW}, {10, 6, " ist gelb."},
+    {1, 6, " Die "},
+    {6, 6, "gelb", shell::YELLOW},
+    {10, 6, " ist gelb."},
     {1, 8, " Pfeile %c und %c", shell::BLACK, 24, 25},
 };
 
@@ -38,31 +38,37 @@ const shell::KeyRow KEYS[] = {
     {"Rr", shell::scan::ALT_R, [] { value = 0; }},
 };
 
-const shell::Program PROBE{
-    "Probe-Berechnung (grob)", 16, INTRO, "probe - eine Probe", "Version vom 24.12.2026",
-    [] {
-        ++calls.defaults;
-        value = 10;
-        flag = 1;
-    },
-    {"probe", FIELDS, nullptr},
-    [] {
-        ++calls.drawing;
-        window(1, 1, 80, 1);
-        textcolor(shell::BLUE);
-        textbackground(shell::LIGHTCYAN);
-        clrscr();
-        window(1, 2, 80, 25);
-        textcolor(shell::BLACK);
-        textbackground(shell::LIGHTGRAY);
-        clrscr();
-    },
-    [] { ++calls.gelb; },
-    [] {
-        ++calls.anzeige;
-        shell::show(shell::ValueField{{1, 5, 20, 5}, shell::BLACK, "%2.1Lf"}, value);
-    },
-    KEYS};
+const shell::Program PROBE{"Probe-Berechnung (grob)",
+                           16,
+                           INTRO,
+                           "probe - eine Probe",
+                           "Version vom 24.12.2026",
+                           [] { value = 0, flag = 0; },
+                           [] {
+                               ++calls.defaults;
+                               value = 10;
+                               flag = 1;
+                           },
+                           {"probe", FIELDS, nullptr},
+                           [] {
+                               ++calls.drawing;
+                               window(1, 1, 80, 1);
+                               textcolor(shell::BLUE);
+                               textbackground(shell::LIGHTCYAN);
+                               clrscr();
+                               window(1, 2, 80, 25);
+                               textcolor(shell::BLACK);
+                               textbackground(shell::LIGHTGRAY);
+                               clrscr();
+                           },
+                           [] { ++calls.gelb; },
+                           [] {
+                               ++calls.anzeige;
+                               window(1, 5, 20, 5);
+                               clrscr();
+                               cprintf("%2.1Lf", value);
+                           },
+                           KEYS};
 
 class Flow : public ::testing::Test {
 protected:
@@ -75,7 +81,7 @@ protected:
         shell::run(PROBE);
         last = screen();
     }
-    Real saved() {
+    long double saved() {
         value = -1;
         shell::rem(PROBE.settings);
         return value;
@@ -89,7 +95,8 @@ TEST_F(Flow, IntroScreenTitleBoxAndInstructionArea) {
     host.plain(shell::ESC);
     run();
     EXPECT_EQ(row_text(s, 1), " " + std::string(78, '*') + " ");
-    EXPECT_EQ(row_text(s, 2), " *             Probe-Berechnung (grob)" + std::string(40, ' ') + "* ");
+    EXPECT_EQ(row_text(s, 2),
+              " *             Probe-Berechnung (grob)" + std::string(40, ' ') + "* ");
     EXPECT_EQ(row_text(s, 3), row_text(s, 1));
     EXPECT_TRUE(colours_are(s, 1, 1, 80, shell::WHITE, shell::LIGHTCYAN));
     EXPECT_TRUE(colours_are(s, 1, 3, 80, shell::WHITE, shell::LIGHTCYAN));
@@ -115,7 +122,8 @@ TEST_F(Flow, EscOnTheIntroScreenShowsTheExitScreenAndSaves) {
     run();
     EXPECT_EQ(calls.defaults, 1);
     EXPECT_EQ(calls.drawing, 0);
-    expect_exit_screen(last, "            probe - eine Probe", "            Version vom 24.12.2026");
+    expect_exit_screen(last, "            probe - eine Probe",
+                       "            Version vom 24.12.2026");
     EXPECT_EQ(saved(), 10);
 }
 
@@ -162,7 +170,8 @@ TEST_F(Flow, EscInTheKeyLoopSavesTheValueOfTheKeyJustBefore) {
     EXPECT_EQ(host.keys_read(), 5u);
     EXPECT_EQ(saved(), 1);
     // The schematic's colours and window are gone from the exit screen.
-    expect_exit_screen(last, "            probe - eine Probe", "            Version vom 24.12.2026");
+    expect_exit_screen(last, "            probe - eine Probe",
+                       "            Version vom 24.12.2026");
 }
 
 TEST_F(Flow, CursorHiddenFromTheIntroScreenToTheExitPath) {

@@ -56,6 +56,12 @@ protected:
             if (e.path().extension() == ".tmp") return false;
         return true;
     }
+    // The folder holds the settings file and nothing else.
+    bool only_the_file() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+        return names == std::vector<std::string>{file.filename()};
+    }
 };
 
 // Runs f in a child process and returns its exit status (-1 on a signal).
@@ -92,7 +98,8 @@ TEST_F(SaveFaults, FullDiskLeavesThePreviousFileWhole) {
 TEST_F(SaveFaults, UnwritableDirectoryFailsAndKeepsTheFile) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+                             fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
     const int status = in_child([&] {
         // Root may write anywhere: drop to an ordinary user first.
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 2;
@@ -118,33 +125,61 @@ TEST_F(SaveFaults, ReadOnlyFileInAWritableDirectoryIsNotReplaced) {
     EXPECT_TRUE(old_file_whole());
 }
 
-// Runs a save of fill in a child and kills it on entry to the first system
-// call of the set nr (by number); true when it was killed there.
-bool kill_save_at(const fs::path& file, char fill, std::initializer_list<long> nr) {
+// What a traced save meets at the first system call of a set.
+enum class AtCall {
+    KILL,  // killed on entry
+    FAIL,  // the call is skipped and fails with EIO
+};
+
+constexpr int KILLED = -1, NOT_REACHED = -2;
+
+// Runs a save of fill in a child traced by this process and acts at the
+// first system call of the set nr (by number). Returns the save's result
+// (1 saved, 0 failed), KILLED, or NOT_REACHED when the call never came.
+int trace_save(const fs::path& file, char fill, std::initializer_list<long> nr, AtCall act) {
     pid_t pid = fork();
     if (pid == 0) {
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         raise(SIGSTOP);
         const auto next = image(fill);
-        _exit(shell::write_settings_file(file.c_str(), next.data(), next.size()) ? 0 : 1);
+        _exit(shell::write_settings_file(file.c_str(), next.data(), next.size()) ? 1 : 0);
     }
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return false;
+    if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return NOT_REACHED;
     ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    bool reached = false, failing = false;
     for (int i = 0; i < 100000; ++i) {
         if (ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr) != 0 || waitpid(pid, &status, 0) != pid)
-            return false;
-        if (WIFEXITED(status)) return false;
+            return NOT_REACHED;
+        if (WIFEXITED(status)) return reached ? WEXITSTATUS(status) : NOT_REACHED;
         if (!(WIFSTOPPED(status) && WSTOPSIG(status) == (SIGTRAP | 0x80))) continue;
         user_regs_struct regs;
         ptrace(PTRACE_GETREGS, pid, nullptr, &regs);
-        if (std::find(nr.begin(), nr.end(), static_cast<long>(regs.orig_rax)) != nr.end()) {
+        if (failing) {  // the exit of the skipped call: it failed
+            regs.rax = static_cast<unsigned long long>(-EIO);
+            ptrace(PTRACE_SETREGS, pid, nullptr, &regs);
+            failing = false;
+            continue;
+        }
+        if (reached ||
+            std::find(nr.begin(), nr.end(), static_cast<long>(regs.orig_rax)) == nr.end())
+            continue;
+        reached = true;
+        if (act == AtCall::KILL) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
-            return true;
+            return KILLED;
         }
+        regs.orig_rax = static_cast<unsigned long long>(-1);
+        ptrace(PTRACE_SETREGS, pid, nullptr, &regs);
+        failing = true;
     }
-    return false;
+    return NOT_REACHED;
+}
+
+// Whether a save of fill was killed on entry to a call of the set nr.
+bool kill_save_at(const fs::path& file, char fill, std::initializer_list<long> nr) {
+    return trace_save(file, fill, nr, AtCall::KILL) == KILLED;
 }
 
 // Killed at the rename that would publish the new file, the save leaves
@@ -152,6 +187,14 @@ bool kill_save_at(const fs::path& file, char fill, std::initializer_list<long> n
 TEST_F(SaveFaults, CrashBetweenWriteAndRenameLeavesTheOldFile) {
     ASSERT_TRUE(kill_save_at(file, 'B', {SYS_rename, SYS_renameat, SYS_renameat2}));
     EXPECT_TRUE(old_file_whole());
+}
+
+// A save whose last step fails reports the failure, keeps the old file and
+// leaves no temporary file in the folder.
+TEST_F(SaveFaults, FailedRenameLeavesNoTemporaryFile) {
+    EXPECT_EQ(trace_save(file, 'B', {SYS_rename, SYS_renameat, SYS_renameat2}, AtCall::FAIL), 0);
+    EXPECT_TRUE(old_file_whole());
+    EXPECT_TRUE(only_the_file());
 }
 
 // Killed while its bytes go to the disk, a save leaves nothing that outlives
@@ -201,15 +244,16 @@ TEST_F(SaveFaults, ForeignOrUnreplaceableWritableFileIsRewrittenInPlace) {
     } cases[] = {
         {"another owner's file in a writable directory", fs::perms::all},
         {"a writable file in a read-only directory",
-         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
-             fs::perms::others_read | fs::perms::others_exec},
+         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec},
     };
     for (const Case& c : cases) {
         const auto old = image('A');
         ASSERT_TRUE(shell::write_settings_file(file.c_str(), old.data(), old.size()));
         ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                  fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::group_write |
+                                  fs::perms::others_read | fs::perms::others_write);
         fs::permissions(dir, c.dir_perms);
         const int status = in_child([&] {
             if (setgid(65533) != 0 || setuid(65533) != 0) return 2;

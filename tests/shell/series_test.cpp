@@ -54,7 +54,8 @@ TEST_F(SeriesSwitch, ListedConversions) {
         std::uint8_t from, to;
         Real index, result;
     } cases[] = {
-        {1, 2, 61, 121}, {1, 2, 85, 169}, {2, 1, 2, 2}, {2, 1, 24, 13}, {2, 1, 168, 85}, {2, 1, 0, 0},
+        {1, 2, 61, 121}, {1, 2, 85, 169}, {2, 1, 2, 2},
+        {2, 1, 24, 13},  {2, 1, 168, 85}, {2, 1, 0, 0},
     };
     for (const Case& c : cases) {
         reihe = c.from;
@@ -66,8 +67,8 @@ TEST_F(SeriesSwitch, ListedConversions) {
 
 TEST_F(SeriesSwitch, RoundTripMovesAnE24OnlyValueOneStepUp) {
     reihe = 2;
-    ir1 = 2;     // 1.1 ohm, E24 only
-    ir2 = 121;   // 100 kohm, in both series
+    ir1 = 2;    // 1.1 ohm, E24 only
+    ir2 = 121;  // 100 kohm, in both series
     shell::reihe_umschalten(set, 1);
     shell::reihe_umschalten(set, 2);
     EXPECT_EQ(ir1, 3);

@@ -2,8 +2,11 @@
 // program where its directory or the file there is the user's to write, else
 // in the user's state directory, starting from the administrator's file
 // beside the program.
-// Each case runs as an ordinary user in a child process (root drops to
-// nobody there, since root may write everywhere).
+// Each case runs as an ordinary user in a process of its own (root drops to
+// nobody there, since root may write everywhere): a copy of this test
+// program installed in the scratch bin folder, as a real install would be,
+// so the user reaches it wherever the build lies.
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,23 +24,21 @@
 #include "shell/settings/file.h"
 #include "shell/settings/place.h"
 #include "tests/support/screen_text.h"
-#include "tests/support/self_link.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
-#include "shell/real/real.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
 
 namespace {
 
-Real volts;
+long double volts;
 const shell::SettingsField FIELDS[] = {shell::real_field(&volts)};
 const shell::SettingsLayout LAYOUT{"probe", FIELDS, nullptr};
-constexpr Real DEFAULT = 5, SAVED = 9;
+constexpr long double DEFAULT = 5, SAVED = 9;
 constexpr uid_t NOBODY = 65534;
 
-std::string file_of(Real v) {
+std::string file_of(long double v) {
     const Bytes b = bytes_of(v);
     return std::string(b.begin(), b.end()).append(SETTINGS_TRAILER);
 }
@@ -52,36 +53,66 @@ enum class Saved { beside, state, nowhere };
 struct Case {
     const char* what;
     bool program_dir_writable;
-    Real beside;  // the file beside the program before the run; 0: none
+    long double beside;  // the file beside the program before the run; 0: none
     bool beside_users;   // that file is the user's to write, not the administrator's
-    Real own;     // the user's file in the state directory before; 0: none
+    long double own;     // the user's file in the state directory before; 0: none
     bool state_writable;
-    Real first;   // what the first start reads
+    long double first;  // what the first start reads
     Saved saved;
 };
 
 const Case CASES[] = {
-    {"writable program directory: beside it, as always", true, 12, true, 7, true, 12, Saved::beside},
+    {"writable program directory: beside it, as always", true, 12, true, 7, true, 12,
+     Saved::beside},
     {"writable program directory, no file yet", true, 0, true, 7, true, DEFAULT, Saved::beside},
     {"unwritable, no administrator's file", false, 0, false, 0, true, DEFAULT, Saved::state},
-    {"unwritable, the administrator's file is the start", false, 12, false, 0, true, 12, Saved::state},
+    {"unwritable, the administrator's file is the start", false, 12, false, 0, true, 12,
+     Saved::state},
     {"unwritable, the user's own file comes first", false, 12, false, 7, true, 7, Saved::state},
     {"unwritable state directory: the message", false, 12, false, 0, false, 12, Saved::nowhere},
-    {"unwritable, but the file beside is the user's: rewritten in place", false, 12, true, 7, true, 12,
-     Saved::beside},
+    {"unwritable, but the file beside is the user's: rewritten in place", false, 12, true, 7, true,
+     12, Saved::beside},
 };
 
 // What the child saw: the value of each start and whether the message came.
 struct Seen {
-    Real first = 0, second = 0;
+    long double first = 0, second = 0;
     bool message = false;
 };
+
+// Set in the installed copy: the pipe to write what it saw to.
+constexpr char CHILD_FD[] = "SHARED_INSTALL_CHILD_FD";
+
+// The installed copy, started in the work folder as the user: read, change
+// to SAVED, save, read again; then it ends before any test runs.
+class InstalledCopy : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* fd = std::getenv(CHILD_FD);
+        if (!fd) return;
+        ScriptHost host;
+        ConsoleFixture fixture{host};
+        Seen seen;
+        volts = DEFAULT;
+        shell::rem(LAYOUT);
+        seen.first = volts;
+        volts = SAVED;
+        shell::rems(LAYOUT);
+        seen.message =
+            row_trimmed(shell::screen(), 8) == " Datei \"probe.rem\" läßt sich nicht speichern!" &&
+            host.pauses == std::vector<unsigned>{5000};
+        volts = DEFAULT;
+        shell::rem(LAYOUT);
+        seen.second = volts;
+        _exit(write(std::atoi(fd), &seen, sizeof seen) == sizeof seen ? 0 : 3);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const installed_copy =
+    ::testing::AddGlobalTestEnvironment(new InstalledCopy);
 
 class SharedInstall : public ::testing::Test {
 protected:
     fs::path base, bin, work, state, suite;
-    ScriptHost host;
-    ConsoleFixture fixture{host};
     const bool root = geteuid() == 0;
 
     void SetUp() override {
@@ -91,7 +122,10 @@ protected:
         suite = state / shell::SUITE;
         fs::permissions(base, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
         for (const fs::path& d : {bin, work, state}) fs::create_directory(d);
-        ASSERT_TRUE(link_to_self((bin / "probe").c_str()));
+        fs::copy_file("/proc/self/exe", bin / "probe");
+        fs::permissions(bin / "probe", fs::perms::owner_all | fs::perms::group_read |
+                                           fs::perms::group_exec | fs::perms::others_read |
+                                           fs::perms::others_exec);
         allow(work, true);
     }
     void TearDown() override {
@@ -106,14 +140,15 @@ protected:
             if (writable) {
                 ASSERT_EQ(chown(dir.c_str(), NOBODY, NOBODY), 0);
             }
-            fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                     fs::perms::others_read | fs::perms::others_exec);
+            fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
         } else {
             fs::permissions(dir, writable ? fs::perms::owner_all
                                           : fs::perms::owner_read | fs::perms::owner_exec);
         }
     }
-    void put(const fs::path& file, Real v) const {
+    void put(const fs::path& file, long double v) const {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << file_of(v);
         if (root) {
@@ -121,7 +156,7 @@ protected:
         }
     }
 
-    // Two starts in a child as the user: read, change to SAVED, save, read again.
+    // Two starts as the user, in the installed copy (see below).
     Seen run_as_user() {
         int fds[2];
         EXPECT_EQ(pipe(fds), 0);
@@ -131,19 +166,11 @@ protected:
             if (root && (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
                 _exit(2);
             fs::current_path(work);
-            Seen seen;
-            volts = DEFAULT;
-            shell::rem(LAYOUT);
-            seen.first = volts;
-            volts = SAVED;
-            shell::rems(LAYOUT);
-            seen.message = row_trimmed(shell::screen(), 8) ==
-                               " Datei \"probe.rem\" läßt sich nicht speichern!" &&
-                           host.pauses == std::vector<unsigned>{5000};
-            volts = DEFAULT;
-            shell::rem(LAYOUT);
-            seen.second = volts;
-            _exit(write(fds[1], &seen, sizeof seen) == sizeof seen ? 0 : 3);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            setenv(CHILD_FD, std::to_string(fds[1]).c_str(), 1);
+            execl((bin / "probe").c_str(), "probe", static_cast<char*>(nullptr));
+            _exit(4);
         }
         close(fds[1]);
         Seen seen;
@@ -151,7 +178,8 @@ protected:
         close(fds[0]);
         int status = 0;
         waitpid(pid, &status, 0);
-        EXPECT_TRUE(got && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+        EXPECT_TRUE(got && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "child status " << status;
         return seen;
     }
     static bool read_all(int fd, void* out, std::size_t size) {
@@ -196,14 +224,16 @@ TEST_F(SharedInstall, ValuesLiveBesideTheProgramOrInTheUsersStateDirectory) {
 
         const std::string beside_before = c.beside ? file_of(c.beside) : "";
         const std::string own_before = c.own ? file_of(c.own) : "";
-        EXPECT_EQ(read(bin / "probe.rem"), c.saved == Saved::beside ? file_of(SAVED) : beside_before);
+        EXPECT_EQ(read(bin / "probe.rem"),
+                  c.saved == Saved::beside ? file_of(SAVED) : beside_before);
         EXPECT_EQ(read(suite / "probe.rem"), c.saved == Saved::state ? file_of(SAVED) : own_before);
         if (c.saved == Saved::state && !c.own) {
             EXPECT_EQ(fs::status(suite).permissions() & fs::perms::all, fs::perms::owner_all);
         }
         int in_bin = 0;
         for (const auto& e : fs::directory_iterator(bin)) in_bin += e.path().filename() != "probe";
-        EXPECT_EQ(in_bin, c.beside || c.saved == Saved::beside ? 1 : 0) << "files beside the program";
+        EXPECT_EQ(in_bin, c.beside || c.saved == Saved::beside ? 1 : 0)
+            << "files beside the program";
     }
     unsetenv("XDG_STATE_HOME");
     setenv("PATH", old_path.c_str(), 1);
@@ -224,8 +254,10 @@ TEST(StatePath, XdgStateHomeWhenAbsoluteElseHomeDotLocalState) {
     const char* old_home = std::getenv("HOME");
     const std::string saved_home = old_home ? old_home : "";
     for (const PathCase& c : cases) {
-        if (c.xdg) setenv("XDG_STATE_HOME", c.xdg, 1);
-        else unsetenv("XDG_STATE_HOME");
+        if (c.xdg)
+            setenv("XDG_STATE_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_STATE_HOME");
         setenv("HOME", c.home, 1);
         char path[shell::PATH_BUF];
         ASSERT_TRUE(shell::state_pfad(LAYOUT, path, sizeof path));

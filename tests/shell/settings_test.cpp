@@ -33,9 +33,8 @@ Real volts, index_;
 std::uint8_t mode, series;
 bool index_ok = true;
 
-const shell::SettingsField FIELDS[] = {
-    shell::real_field(&volts), shell::real_field(&index_), shell::flag_field(&mode),
-    shell::flag_field(&series)};
+const shell::SettingsField FIELDS[] = {shell::real_field(&volts), shell::real_field(&index_),
+                                       shell::flag_field(&mode), shell::flag_field(&series)};
 const shell::SettingsLayout LAYOUT{"probe", FIELDS, [] { return index_ok; }};
 
 void defaults() {
@@ -163,7 +162,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     bool message_shown() const {
-        return row_trimmed(shell::screen(), 8) == " Datei \"probe.rem\" läßt sich nicht speichern!" &&
+        return row_trimmed(shell::screen(), 8) ==
+                   " Datei \"probe.rem\" läßt sich nicht speichern!" &&
                host.pauses == std::vector<unsigned>{5000};
     }
 };
@@ -185,7 +185,8 @@ TEST_F(SettingsFile, PathIsBesideTheExecutableFoundAlongPath) {
     make_program(dir / "bin" / "tools" / "probe");
     fs::remove(dir / "probe");
     fs::current_path(dir / "work");
-    setenv("PATH", (dir / "nothing").string().append(":").append((dir / "bin/tools/").string()).c_str(), 1);
+    setenv("PATH",
+           (dir / "nothing").string().append(":").append((dir / "bin/tools/").string()).c_str(), 1);
     char path[shell::PATH_BUF];
     ASSERT_TRUE(shell::rem_pfad(LAYOUT, path, sizeof path));
     EXPECT_EQ(std::string(path), (dir / "bin" / "tools" / "probe.rem").string());
@@ -288,7 +289,8 @@ TEST_F(SettingsFile, SymbolicLinkStaysALinkAndItsTargetIsReplaced) {
 
 TEST_F(SettingsFile, SaveKeepsTheModeOfTheOldFileAndLeavesNoTemporaryFile) {
     shell::rems(LAYOUT);
-    fs::permissions(dir / "probe.rem", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(dir / "probe.rem",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     volts = 8;
     shell::rems(LAYOUT);
     EXPECT_EQ(fs::status(dir / "probe.rem").permissions() & fs::perms::all,

@@ -1,32 +1,86 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "shell/resistors/tables.h"
-#include "shell/real/real.h"
 
 namespace {
 
-struct Entry {
-    Real (*table)(Real);
+// The standard series (IEC 60063), typed once: the values of one decade,
+// times the decades 10^0 to 10^6, then 10 MOhm alone, behind the near-zero
+// entry. Each is the decimal as written, read as the double it names and
+// widened, the way a table entry written as that literal is stored.
+// clang-format off
+const char* const E12_DECADE[] = {"1.0", "1.2", "1.5", "1.8", "2.2", "2.7", "3.3", "3.9", "4.7", "5.6",
+                                  "6.8", "8.2"};
+const char* const E24_DECADE[] = {"1.0", "1.1", "1.2", "1.3", "1.5", "1.6", "1.8", "2.0", "2.2", "2.4",
+                                  "2.7", "3.0", "3.3", "3.6", "3.9", "4.3", "4.7", "5.1", "5.6", "6.2",
+                                  "6.8", "7.5", "8.2", "9.1"};
+// clang-format on
+
+long double decimal(const std::string& text) {
+    return static_cast<long double>(std::strtod(text.c_str(), nullptr));
+}
+
+template <std::size_t N>
+std::vector<long double> series(const char* const (&decade)[N]) {
+    std::vector<long double> values = {decimal("0.0001")};
+    for (int d = 0; d <= 6; ++d)
+        for (const char* m : decade)
+            values.push_back(decimal(std::string(m) + "e" + std::to_string(d)));
+    values.push_back(decimal("1.0e7"));
+    return values;
+}
+
+struct Series {
     const char* name;
-    Real index;
-    Real ohms;
+    long double (*table)(long double);
+    int last;
+    std::vector<long double> values;
+};
+
+class EveryEntry : public ::testing::TestWithParam<Series> {};
+
+// Entry for entry, both ends included, bit for bit as stored.
+TEST_P(EveryEntry, IsTheStandardValue) {
+    const Series& s = GetParam();
+    ASSERT_EQ(s.values.size(), static_cast<std::size_t>(s.last) + 1);
+    for (int k = 0; k <= s.last; ++k)
+        EXPECT_EQ(s.table(k), s.values[k])
+            << s.name << " index " << k << ": " << static_cast<double>(s.table(k)) << " where "
+            << static_cast<double>(s.values[k]) << " belongs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, EveryEntry,
+    ::testing::Values(Series{"E12", wert12, shell::E12_LAST, series(E12_DECADE)},
+                      Series{"E24", wert24, shell::E24_LAST, series(E24_DECADE)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Entry {
+    long double (*table)(long double);
+    const char* name;
+    long double index;
+    long double ohms;
 };
 
 // Every value exactly the decimal literal: the double of the decimal, widened.
 const Entry ENTRIES[] = {
-    {wert12, "E12", 0, 0.0001},        {wert12, "E12", 1, 1},
-    {wert12, "E12", 2, 1.2},           {wert12, "E12", 12, 8.2},
-    {wert12, "E12", 13, 10},           {wert12, "E12", 31, 330},
-    {wert12, "E12", 45, 4700},         {wert12, "E12", 52, 18000},
-    {wert12, "E12", 61, 100000},       {wert12, "E12", 84, 8200000},
-    {wert12, "E12", 85, 10000000},     {wert12, "E12", Real(37) / 10, 1.5},
-    {wert24, "E24", 0, 0.0001},        {wert24, "E24", 2, 1.1},
-    {wert24, "E24", 24, 9.1},          {wert24, "E24", 25, 10},
-    {wert24, "E24", 50, 110},          {wert24, "E24", 73, 1000},
-    {wert24, "E24", 121, 100000},      {wert24, "E24", 168, 9100000},
-    {wert24, "E24", 169, 10000000},    {potiwert, "trimmer", 0, 0.0001},
-    {potiwert, "trimmer", 1, 100},     {potiwert, "trimmer", 2, 250},
-    {potiwert, "trimmer", 7, 10000},   {potiwert, "trimmer", 10, 100000},
+    {wert12, "E12", 0, 0.0001},      {wert12, "E12", 1, 1},
+    {wert12, "E12", 2, 1.2},         {wert12, "E12", 12, 8.2},
+    {wert12, "E12", 13, 10},         {wert12, "E12", 31, 330},
+    {wert12, "E12", 45, 4700},       {wert12, "E12", 52, 18000},
+    {wert12, "E12", 61, 100000},     {wert12, "E12", 84, 8200000},
+    {wert12, "E12", 85, 10000000},   {wert12, "E12", 3.7L, 1.5},
+    {wert24, "E24", 0, 0.0001},      {wert24, "E24", 2, 1.1},
+    {wert24, "E24", 24, 9.1},        {wert24, "E24", 25, 10},
+    {wert24, "E24", 50, 110},        {wert24, "E24", 73, 1000},
+    {wert24, "E24", 121, 100000},    {wert24, "E24", 168, 9100000},
+    {wert24, "E24", 169, 10000000},  {potiwert, "trimmer", 0, 0.0001},
+    {potiwert, "trimmer", 1, 100},   {potiwert, "trimmer", 2, 250},
+    {potiwert, "trimmer", 7, 10000}, {potiwert, "trimmer", 10, 100000},
 };
 
 TEST(Tables, EntriesAreTheirDecimalValues) {
@@ -35,9 +89,9 @@ TEST(Tables, EntriesAreTheirDecimalValues) {
 }
 
 TEST(Tables, ElevenOhmIsExactAndOnePointOneIsTheWidenedDouble) {
-    EXPECT_EQ(wert24(26), 11);
-    EXPECT_EQ(wert24(2), static_cast<Real>(1.1));
-    EXPECT_NE(wert24(2), Real(11) / 10);  // the 80-bit value nearest 1.1
+    EXPECT_EQ(wert24(26), 11.0L);
+    EXPECT_EQ(wert24(2), static_cast<long double>(1.1));
+    EXPECT_NE(wert24(2), 1.1L);
 }
 
 TEST(Tables, EveryE12ValueIsTheSameNumberInE24) {
@@ -52,10 +106,10 @@ TEST(Tables, RiseStrictlyFromIndexToIndex) {
 }
 
 TEST(Tables, IndexOutsideTheTableGivesTheNearestEnd) {
-    const Real nan = std::numeric_limits<Real>::quiet_NaN();
-    const Real inf = std::numeric_limits<Real>::infinity();
+    const long double nan = __builtin_nanl("");
+    const long double inf = __builtin_infl();
     EXPECT_EQ(wert12(86), 10000000);
-    EXPECT_EQ(wert12(1e30), 10000000);
+    EXPECT_EQ(wert12(1e30L), 10000000);
     EXPECT_EQ(wert24(256 + 3), 10000000);
     EXPECT_EQ(wert24(-1), wert24(0));
     EXPECT_EQ(wert24(nan), wert24(0));

@@ -19,7 +19,8 @@ void expect_exit_screen(const shell::Screen& s, const std::string& row9, const s
     EXPECT_EQ(s.cursor_y, 12);
 }
 
-::testing::AssertionResult field_shows(const shell::Screen& s, const FieldSpec& f, const std::string& text) {
+::testing::AssertionResult field_shows(const shell::Screen& s, const FieldSpec& f,
+                                       const std::string& text) {
     const shell::Rect& r = f.rect;
     const int width = r.right - r.left + 1;
     const int len = cells_of(text);
@@ -33,7 +34,8 @@ void expect_exit_screen(const shell::Screen& s, const std::string& row9, const s
                << f.label << " field text not in colour " << f.colour << " on light grey";
     for (int x = r.left; x <= r.right; ++x)
         if (s.at(x, r.top).bg != shell::LIGHTGRAY)
-            return ::testing::AssertionFailure() << f.label << " field background changed at column " << x;
+            return ::testing::AssertionFailure()
+                   << f.label << " field background changed at column " << x;
     return ::testing::AssertionSuccess();
 }
 
@@ -66,10 +68,12 @@ bool listed(std::string_view plain, int c) {
     for (char c : plain)
         if (std::isalpha(static_cast<unsigned char>(c)) &&
             row_of(p, key(static_cast<char>(std::toupper(c)))) != row_of(p, key(c)))
-            return ::testing::AssertionFailure() << "'" << c << "' and its capital run different rows";
+            return ::testing::AssertionFailure()
+                   << "'" << c << "' and its capital run different rows";
     for (char c : alt_alike)
         if (row_of(p, alt(c)) != row_of(p, key(c)))
-            return ::testing::AssertionFailure() << "Alt+" << c << " does not run the row of '" << c << "'";
+            return ::testing::AssertionFailure()
+                   << "Alt+" << c << " does not run the row of '" << c << "'";
     return ::testing::AssertionSuccess();
 }
 

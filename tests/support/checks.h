@@ -19,7 +19,8 @@ void expect_exit_screen(const shell::Screen& s, const std::string& row9, const s
 
 // The field holds text from its left edge in its colour and nothing after
 // it, all on the light grey of the drawing area.
-::testing::AssertionResult field_shows(const shell::Screen& s, const FieldSpec& f, const std::string& text);
+::testing::AssertionResult field_shows(const shell::Screen& s, const FieldSpec& f,
+                                       const std::string& text);
 
 // The program's key table answers these keys and no others: the plain keys
 // in plain (a letter given in lower case stands for both cases, which must

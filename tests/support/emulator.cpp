@@ -68,9 +68,12 @@ void Emulator::other_sequence() {
     std::string shown;
     for (char c : seq_) {
         const unsigned char u = static_cast<unsigned char>(c);
-        if (u == 0x1B) shown += "ESC";
-        else if (u < 0x20) shown.append(1, '^').append(1, static_cast<char>(u + 64));
-        else shown += c;
+        if (u == 0x1B)
+            shown += "ESC";
+        else if (u < 0x20)
+            shown.append(1, '^').append(1, static_cast<char>(u + 64));
+        else
+            shown += c;
     }
     ++others_[shown];
 }
@@ -181,7 +184,8 @@ void Emulator::escape(unsigned char b) {
         line_feed();
     } else {
         other_sequence();
-        if (b != '=' && b != '>' && b != '7' && b != '8') put_unknown(std::string("ESC ") + static_cast<char>(b));
+        if (b != '=' && b != '>' && b != '7' && b != '8')
+            put_unknown(std::string("ESC ") + static_cast<char>(b));
     }
 }
 
@@ -211,10 +215,22 @@ void Emulator::csi_byte(unsigned char b) {
 
 void Emulator::control(unsigned char c) {
     switch (c) {
-        case '\r': relative("CR"); x = 1; break;
-        case '\n': relative("LF"); line_feed(); break;
-        case '\b': relative("BS"); if (x > 1) --x; break;
-        case '\t': relative("HT"); x = clamp((x - 1) / 8 * 8 + 9, 1, cols_); break;
+        case '\r':
+            relative("CR");
+            x = 1;
+            break;
+        case '\n':
+            relative("LF");
+            line_feed();
+            break;
+        case '\b':
+            relative("BS");
+            if (x > 1) --x;
+            break;
+        case '\t':
+            relative("HT");
+            x = clamp((x - 1) / 8 * 8 + 9, 1, cols_);
+            break;
         default:
             seq_len_ = 1;
             seq_ = std::string(1, static_cast<char>(c));
@@ -233,8 +249,10 @@ void Emulator::print(char32_t c) {
     const int shown_fg = bold_ && fg >= 0 && fg < 8 ? fg + 8 : fg;
     cell(x, y) = {c, shown_fg, bg};
     last_ = c;
-    if (x < cols_) ++x;
-    else pending_wrap = autowrap_;
+    if (x < cols_)
+        ++x;
+    else
+        pending_wrap = autowrap_;
 }
 
 // At the bottom the screen scrolls up, at the top down.
@@ -272,15 +290,24 @@ void Emulator::sgr() {
         }
     for (int k = 0; k < n; ++k) {
         const int v = p[k];
-        if (v == 0) fg = bg = -1, bold_ = false;
-        else if (v == 1) bold_ = true;
-        else if (v == 22) bold_ = false;
-        else if (v >= 30 && v <= 37) fg = palette(v - 30);
-        else if (v == 39) fg = -1;
-        else if (v >= 40 && v <= 47) bg = palette(v - 40);
-        else if (v == 49) bg = -1;
-        else if (v >= 90 && v <= 97) fg = palette(v - 90 + 8);
-        else if (v >= 100 && v <= 107) bg = palette(v - 100 + 8);
+        if (v == 0)
+            fg = bg = -1, bold_ = false;
+        else if (v == 1)
+            bold_ = true;
+        else if (v == 22)
+            bold_ = false;
+        else if (v >= 30 && v <= 37)
+            fg = palette(v - 30);
+        else if (v == 39)
+            fg = -1;
+        else if (v >= 40 && v <= 47)
+            bg = palette(v - 40);
+        else if (v == 49)
+            bg = -1;
+        else if (v >= 90 && v <= 97)
+            fg = palette(v - 90 + 8);
+        else if (v >= 100 && v <= 107)
+            bg = palette(v - 100 + 8);
         else if ((v == 38 || v == 48) && k + 2 < n && p[k + 1] == 5) {
             // The first 16 are the terminal's own: never what a colour is sent as.
             const int e = p[k + 2];
@@ -325,19 +352,49 @@ void Emulator::private_mode(char final) {
 bool Emulator::motion(char final) {
     const int n1 = param(0, 1);
     switch (final) {
-        case 'H': case 'f':
+        case 'H':
+        case 'f':
             pending_wrap = false;
             y = clamp(param(0, 1), 1, rows_);
             x = clamp(param(1, 1), 1, cols_);
             break;
-        case 'G': case '`': relative("CHA"); x = clamp(n1, 1, cols_); break;
-        case 'd': relative("VPA"); y = clamp(n1, 1, rows_); break;
-        case 'A': relative("CUU"); y = clamp(y - n1, 1, rows_); break;
-        case 'B': case 'e': relative("CUD"); y = clamp(y + n1, 1, rows_); break;
-        case 'C': case 'a': relative("CUF"); x = clamp(x + n1, 1, cols_); break;
-        case 'D': relative("CUB"); x = clamp(x - n1, 1, cols_); break;
-        case 'E': relative("CNL"); y = clamp(y + n1, 1, rows_); x = 1; break;
-        case 'F': relative("CPL"); y = clamp(y - n1, 1, rows_); x = 1; break;
+        case 'G':
+        case '`':
+            relative("CHA");
+            x = clamp(n1, 1, cols_);
+            break;
+        case 'd':
+            relative("VPA");
+            y = clamp(n1, 1, rows_);
+            break;
+        case 'A':
+            relative("CUU");
+            y = clamp(y - n1, 1, rows_);
+            break;
+        case 'B':
+        case 'e':
+            relative("CUD");
+            y = clamp(y + n1, 1, rows_);
+            break;
+        case 'C':
+        case 'a':
+            relative("CUF");
+            x = clamp(x + n1, 1, cols_);
+            break;
+        case 'D':
+            relative("CUB");
+            x = clamp(x - n1, 1, cols_);
+            break;
+        case 'E':
+            relative("CNL");
+            y = clamp(y + n1, 1, rows_);
+            x = 1;
+            break;
+        case 'F':
+            relative("CPL");
+            y = clamp(y - n1, 1, rows_);
+            x = 1;
+            break;
         default: return false;
     }
     spent_.motion += seq_len_;
@@ -375,18 +432,24 @@ void Emulator::csi(char final) {
     if (private_) return other_sequence();
     if (motion(final) || erasure(final)) return;
     switch (final) {
-        case 'm': sgr(); spent_.sgr += seq_len_; return;
+        case 'm':
+            sgr();
+            spent_.sgr += seq_len_;
+            return;
         case 'b':
             for (int k = param(0, 1); k > 0; --k) print(last_);
             spent_.glyph += seq_len_;
             return;
-        case 'r': case 'h': case 'l': case 't': case 'c': case 'n':
+        case 'r':
+        case 'h':
+        case 'l':
+        case 't':
+        case 'c':
+        case 'n':
             other_sequence();
             if (final == 'r' && !params_.empty()) put_unknown("scroll region");
             return;
-        default:
-            other_sequence();
-            put_unknown("CSI " + params_ + final);
+        default: other_sequence(); put_unknown("CSI " + params_ + final);
     }
 }
 
@@ -397,8 +460,8 @@ std::string Emulator::cell_differences(const shell::Screen& s) const {
         for (int col = 1; col <= shell::COLS; ++col) {
             const shell::Cell& want = s.at(col, row);
             const Cell& got = at(col, row);
-            const bool same = got.ch == want.ch && got.bg == want.bg &&
-                              (want.ch == U' ' || got.fg == want.fg);
+            const bool same =
+                got.ch == want.ch && got.bg == want.bg && (want.ch == U' ' || got.fg == want.fg);
             if (same) continue;
             ++count;
             if (shown++ >= 5) continue;
@@ -421,7 +484,8 @@ std::string Emulator::differences(const shell::Screen& s) const {
     if (s.cursor_visible != cursor_shown) out += "cursor visibility differs; ";
     if (s.cursor_visible && cursor_shown && (s.cursor_x != x || s.cursor_y != y)) {
         char line[80];
-        std::snprintf(line, sizeof line, "cursor at %d,%d, want %d,%d; ", x, y, s.cursor_x, s.cursor_y);
+        std::snprintf(line, sizeof line, "cursor at %d,%d, want %d,%d; ", x, y, s.cursor_x,
+                      s.cursor_y);
         out += line;
     }
     return out;

@@ -38,8 +38,8 @@ public:
     int x = 1, y = 1;
     bool pending_wrap = false;  // the last column was just written
     bool cursor_shown = true;
-    bool synced = false;        // inside CSI ? 2026 h
-    int fg = -1, bg = -1;       // the pen
+    bool synced = false;   // inside CSI ? 2026 h
+    int fg = -1, bg = -1;  // the pen
     // Erasing fills in the current background; where not (GNU screen's
     // default), in the terminal's default colour.
     bool erase_fills = true;
@@ -80,7 +80,9 @@ private:
     void put_unknown(const std::string& what);
     void other_sequence();
     int param(int k, int dflt) const;
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>((y - 1) * cols_ + x - 1); }
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>((y - 1) * cols_ + x - 1);
+    }
     Cell& cell(int x, int y) { return cells_[index(x, y)]; }
 
     bool utf8_;

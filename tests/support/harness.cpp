@@ -16,7 +16,9 @@ bool ScriptHost::read_key(shell::Key& key) {
 
 ScriptHost& ScriptHost::type(const std::string& text) { return keys(typed(text)); }
 
-ScriptHost& ScriptHost::ext(std::uint8_t scan, int n) { return keys(times(testing_support::ext(scan), n)); }
+ScriptHost& ScriptHost::ext(std::uint8_t scan, int n) {
+    return keys(times(testing_support::ext(scan), n));
+}
 
 ScriptHost& ScriptHost::plain(std::uint8_t code, int n) {
     return keys(times(key(static_cast<char>(code)), n));
@@ -39,8 +41,14 @@ ConsoleFixture::~ConsoleFixture() {
 
 shell::Screen run_flow(shell::Host& host, const shell::Program& program) {
     ConsoleFixture console(host);
+    program.reset();
     shell::run(program);
     return shell::screen();
+}
+
+void fresh_state(const shell::Program& program) {
+    program.reset();
+    program.defaults();
 }
 
 shell::Screen run_flow_in_scratch_dir(shell::Host& host, const shell::Program& program) {

@@ -59,11 +59,17 @@ public:
 };
 
 // Runs the program's whole flow (intro screen, key loop, exit screen) on a
-// fresh console with host as its keyboard, in the current directory, and
+// fresh console and a fresh state with host as its keyboard, in the current
+// directory, and
 // returns the screen it leaves behind. The console is fresh again after.
 shell::Screen run_flow(shell::Host& host, const shell::Program& program = shell::the_program());
 // The same in a scratch directory of its own: from the defaults, and no
 // settings file of anyone read or written.
-shell::Screen run_flow_in_scratch_dir(shell::Host& host, const shell::Program& program = shell::the_program());
+shell::Screen run_flow_in_scratch_dir(shell::Host& host,
+                                      const shell::Program& program = shell::the_program());
+
+// Every global of the program as a fresh process holds it, then its
+// defaults: where a test calls the program's parts without the flow.
+void fresh_state(const shell::Program& program = shell::the_program());
 
 }  // namespace testing_support

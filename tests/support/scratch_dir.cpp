@@ -21,7 +21,8 @@ ScratchDir::ScratchDir(const std::string& program, Use use, const std::string& c
         if (!link_to_self((dir_ / program_).c_str())) std::abort();
     } else {
         fs::copy_file(copy_of, dir_ / program_);
-        fs::permissions(dir_ / program_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
+        fs::permissions(dir_ / program_,
+                        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
                         fs::perm_options::add);
     }
     if (use_ == ENTERED) {
@@ -49,7 +50,8 @@ std::vector<std::uint8_t> ScratchDir::read_rem() const {
 
 void ScratchDir::write_rem(const std::vector<std::uint8_t>& bytes) const {
     std::ofstream out(rem_file(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace testing_support

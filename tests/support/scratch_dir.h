@@ -18,7 +18,8 @@ public:
     enum Use { ENTERED, ON_PATH, ASIDE };
 
     // copy_of: the executable to copy in; empty for the running one (a link).
-    explicit ScratchDir(const std::string& program, Use use = ENTERED, const std::string& copy_of = "");
+    explicit ScratchDir(const std::string& program, Use use = ENTERED,
+                        const std::string& copy_of = "");
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;

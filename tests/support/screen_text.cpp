@@ -6,7 +6,8 @@ namespace testing_support {
 
 std::string cells_text(const shell::Screen& s, int x, int y, int len) {
     std::string out;
-    for (int i = 0; i < len && x + i <= shell::COLS; ++i) shell::utf8_append(out, s.at(x + i, y).ch);
+    for (int i = 0; i < len && x + i <= shell::COLS; ++i)
+        shell::utf8_append(out, s.at(x + i, y).ch);
     return out;
 }
 

@@ -9,8 +9,10 @@ namespace testing_support {
 inline std::string test_name(const char* name) {
     std::string n;
     for (const char* p = name; *p; ++p) {
-        if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
-        else if (n.empty() || n.back() != '_') n += '_';
+        if (std::isalnum(static_cast<unsigned char>(*p)))
+            n += *p;
+        else if (n.empty() || n.back() != '_')
+            n += '_';
     }
     while (n.size() > 1 && n.back() == '_') n.pop_back();
     return n;

@@ -18,4 +18,6 @@ const testing_support::FieldSpec FIELDS[FIELD_COUNT] = {
 
 }  // namespace tigrun_test
 
-std::span<const testing_support::FieldSpec> testing_support::program_fields() { return tigrun_test::FIELDS; }
+std::span<const testing_support::FieldSpec> testing_support::program_fields() {
+    return tigrun_test::FIELDS;
+}

@@ -50,11 +50,11 @@ struct Coloured {
 // Cells of the drawing area that are not black: the yellow pieces of the
 // drawing and what gelb paints.
 const Coloured YELLOW_PIECES[] = {
-    {45, 5, 3, shell::YELLOW},  // ↑ ↓ of Rc, and the blank between them
-    {57, 20, 3, shell::YELLOW}, // ESC
+    {45, 5, 3, shell::YELLOW},   // ↑ ↓ of Rc, and the blank between them
+    {57, 20, 3, shell::YELLOW},  // ESC
 };
 const Coloured GELB[] = {
-    {44, 3, 1, shell::YELLOW}, {7, 12, 1, shell::YELLOW}, {16, 14, 1, shell::YELLOW},
+    {44, 3, 1, shell::YELLOW},  {7, 12, 1, shell::YELLOW}, {16, 14, 1, shell::YELLOW},
     {52, 13, 1, shell::YELLOW}, {46, 9, 2, shell::GREEN},  {49, 10, 4, shell::GREEN},
 };
 
@@ -71,7 +71,8 @@ TEST_F(Drawing, TitleBar) {
 
 TEST_F(Drawing, DrawingRows) {
     tigrun::drawing();
-    for (int y = 2; y <= 25; ++y) EXPECT_EQ(row_trimmed(shell::screen(), y), DRAWING[y - 2]) << "row " << y;
+    for (int y = 2; y <= 25; ++y)
+        EXPECT_EQ(row_trimmed(shell::screen(), y), DRAWING[y - 2]) << "row " << y;
 }
 
 // Black on light grey everywhere but the yellow pieces; gelb adds its
@@ -147,9 +148,11 @@ const IntroLine INTRO[] = {
 
 TEST_F(Flow, IntroScreen) {
     run_keys(" ");
-    EXPECT_EQ(row_trimmed(intro_, 2), " *                  npn-Schaltstufen-Berechnung (grob)" + std::string(24, ' ') + "*");
+    EXPECT_EQ(row_trimmed(intro_, 2), " *                  npn-Schaltstufen-Berechnung (grob)" +
+                                          std::string(24, ' ') + "*");
     EXPECT_EQ(cells_text(intro_, 21, 2, 34), "npn-Schaltstufen-Berechnung (grob)");
-    for (const IntroLine& l : INTRO) EXPECT_EQ(row_trimmed(intro_, l.row), l.text) << "row " << l.row;
+    for (const IntroLine& l : INTRO)
+        EXPECT_EQ(row_trimmed(intro_, l.row), l.text) << "row " << l.row;
     EXPECT_TRUE(colours_are(intro_, 2, 5, 8, shell::LIGHTGREEN, shell::LIGHTGRAY));
     // Every other character of rows 6 to 21 black on light grey.
     for (int y = 6; y <= 21; ++y) {
@@ -167,10 +170,15 @@ TEST_F(Flow, IntroScreen) {
 
 TEST_F(Flow, SchematicScreenWithTheDefaults) {
     run_keys(" ");
-    struct { int x, y; const char* text; } fields[] = {
-        {42, 3, "+Ub=5.0 V"},       {42, 9, "ein=Ub=5.0 V"}, {6, 13, "2.0 V"},
-        {42, 14, "genau gemessen =400"}, {16, 15, "1.000 Kohm"}, {37, 6, "1.000 Kohm"},
-        {16, 9, "1400 µA"},         {18, 6, "4.800 mA"},     {4, 20, "==> 116.667"},
+    struct {
+        int x, y;
+        const char* text;
+    } fields[] = {
+        {42, 3, "+Ub=5.0 V"},   {42, 9, "ein=Ub=5.0 V"},
+        {6, 13, "2.0 V"},       {42, 14, "genau gemessen =400"},
+        {16, 15, "1.000 Kohm"}, {37, 6, "1.000 Kohm"},
+        {16, 9, "1400 µA"},     {18, 6, "4.800 mA"},
+        {4, 20, "==> 116.667"},
     };
     for (const auto& f : fields) {
         const std::string got = cells_text(schematic_, f.x, f.y, 80 - f.x + 1);

@@ -10,7 +10,6 @@
 #include "tests/support/checks.h"
 #include "tests/support/script_host.h"
 #include "tests/switching/support.h"
-#include "shell/real/real.h"
 
 namespace {
 
@@ -23,20 +22,21 @@ class Keys : public StateTest {};
 
 // In the order of State.
 enum Quantity { UB, UV, IRV, RC, VER };
-Real* const QUANTITIES[] = {&tigrun::Ub, &tigrun::Uv, &tigrun::irv, &tigrun::Rc, &tigrun::Ver};
-Real& quantity(Quantity q) { return *QUANTITIES[q]; }
+long double* const QUANTITIES[] = {&tigrun::Ub, &tigrun::Uv, &tigrun::irv, &tigrun::Rc,
+                                   &tigrun::Ver};
+long double& quantity(Quantity q) { return *QUANTITIES[q]; }
 
 struct StepCase {
     const char* name;
     Key key;
     Quantity q;
-    Real from;
-    Real to;
+    long double from;
+    long double to;
 };
 
 // Decimal steps and limits are double values widened, as in the program.
-const Real TENTH = 0.1;
-const Real U_MIN = 0.8, UV_MIN = 0.9;
+const long double TENTH = 0.1;
+const long double U_MIN = 0.8, UV_MIN = 0.9;
 
 const StepCase STEPS[] = {
     {"b raises Ub", {'b'}, UB, 5.0, 5.0 + TENTH},
@@ -89,12 +89,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(STEPS), testing_su
 
 // Holding a key down runs into the limit and stays there.
 TEST_F(Keys, RepeatedLoweringEndsAtTheLowerLimits) {
-    struct { Key key; Quantity q; Real limit; } runs[] = {
-        {ext(scan::ALT_B), UB, U_MIN},
-        {ext(scan::ALT_E), UV, UV_MIN},
-        {ext(scan::ALT_V), VER, 10},
-        {ext(scan::ALT_R), IRV, 0},
-        {ext(scan::CTRL_DOWN), RC, 1},
+    struct {
+        Key key;
+        Quantity q;
+        long double limit;
+    } runs[] = {
+        {ext(scan::ALT_B), UB, U_MIN}, {ext(scan::ALT_E), UV, UV_MIN}, {ext(scan::ALT_V), VER, 10},
+        {ext(scan::ALT_R), IRV, 0},    {ext(scan::CTRL_DOWN), RC, 1},
     };
     for (const auto& r : runs) {
         tigrun::defaults();
@@ -105,7 +106,7 @@ TEST_F(Keys, RepeatedLoweringEndsAtTheLowerLimits) {
 
 TEST_F(Keys, SixTenthsDownFromFiveVolts) {
     tigrun::defaults();
-    Real expected = 5.0;
+    long double expected = 5.0;
     for (int k = 0; k < 6; ++k) {
         press(ext(scan::ALT_B));
         expected -= 0.1;
@@ -179,15 +180,23 @@ protected:
 TEST_P(Redraw, OnlyTableKeysRedrawAndOnlyTheyChangeAValue) {
     const RedrawCase& c = GetParam();
     EXPECT_EQ(marker_survives(c.key), !c.redraws);
-    if (!c.redraws) EXPECT_EQ(now(), DEFAULTS);
+    if (!c.redraws) {
+        EXPECT_EQ(now(), DEFAULTS);
+    }
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Redraw, ::testing::ValuesIn(REDRAW_CASES), testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Redraw, ::testing::ValuesIn(REDRAW_CASES),
+                         testing_support::CaseName());
 
 class KeyRuns : public RunTest {};
 
 // Through the loop, the road of a few keys ends in the Rc field.
 TEST_F(KeyRuns, CursorKeysSetRcOnScreen) {
-    host.type(" ").ext(scan::CTRL_DOWN).ext(scan::CTRL_UP).ext(scan::ALT_UP, 3).ext(scan::UP, 2).ext(scan::DOWN);
+    host.type(" ")
+        .ext(scan::CTRL_DOWN)
+        .ext(scan::CTRL_UP)
+        .ext(scan::ALT_UP, 3)
+        .ext(scan::UP, 2)
+        .ext(scan::DOWN);
     run();
     EXPECT_EQ(tigrun::Rc, 1032);
     EXPECT_EQ(tigrun_test::shown(host.screens.at(9), tigrun_test::RC), "1.032 Kohm");

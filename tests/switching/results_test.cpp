@@ -54,20 +54,34 @@ struct ShownCase {
 // Values from the ends of every range. A text longer than its field is cut
 // at the field's right edge.
 const ShownCase SHOWN[] = {
-    {"defaults", {5.0, 2.0, 73, 1000, 400},
-     {"5.0 V", "4.800 mA", "1.000 Kohm", "1400 µA", "5.0 V", "2.0 V", "400", "1.000 Kohm", "116.667"}},
-    {"lower voltage limits", {0.8, 0.9, 73, 1000, 400},
-     {"0.8 V", "0.600 mA", "1.000 Kohm", " 300 µA", "0.8 V", "0.9 V", "400", "1.000 Kohm", "200.000"}},
-    {"Rv at index 0", {5.0, 2.0, 0, 1000, 400},
-     {"5.0 V", "4.800 mA", "1.000 Kohm", "14000000000 µA", "5.0 V", "2.0 V", "400", "0.000 Kohm", "11666666"}},
-    {"Rv at index 169", {5.0, 2.0, 169, 1000, 400},
-     {"5.0 V", "4.800 mA", "1.000 Kohm", "   0 µA", "5.0 V", "2.0 V", "400", "10000.000 Kohm", "0.012"}},
-    {"upper limits", {100, 100, 169, 1000000, 100000},
-     {"100.0 V", "0.100 mA", "1000.000 Kohm", "  10 µA", "100.0 V", "100.0 V", "100000", "10000.000 Kohm", "9959.920"}},
-    {"base current fills its field", {5.0, 100, 0, 1, 10},
-     {"5.0 V", "4800.000 mA", "0.001 Kohm", "994000000000 µA", "5.0 V", "100.0 V", " 10", "0.000 Kohm", "2070833."}},
-    {"lowest load and gain", {0.8, 0.9, 73, 1, 10},
-     {"0.8 V", "600.000 mA", "0.001 Kohm", " 300 µA", "0.8 V", "0.9 V", " 10", "1.000 Kohm", "0.005"}},
+    {"defaults",
+     {5.0, 2.0, 73, 1000, 400},
+     {"5.0 V", "4.800 mA", "1.000 Kohm", "1400 µA", "5.0 V", "2.0 V", "400", "1.000 Kohm",
+      "116.667"}},
+    {"lower voltage limits",
+     {0.8, 0.9, 73, 1000, 400},
+     {"0.8 V", "0.600 mA", "1.000 Kohm", " 300 µA", "0.8 V", "0.9 V", "400", "1.000 Kohm",
+      "200.000"}},
+    {"Rv at index 0",
+     {5.0, 2.0, 0, 1000, 400},
+     {"5.0 V", "4.800 mA", "1.000 Kohm", "14000000000 µA", "5.0 V", "2.0 V", "400", "0.000 Kohm",
+      "11666666"}},
+    {"Rv at index 169",
+     {5.0, 2.0, 169, 1000, 400},
+     {"5.0 V", "4.800 mA", "1.000 Kohm", "   0 µA", "5.0 V", "2.0 V", "400", "10000.000 Kohm",
+      "0.012"}},
+    {"upper limits",
+     {100, 100, 169, 1000000, 100000},
+     {"100.0 V", "0.100 mA", "1000.000 Kohm", "  10 µA", "100.0 V", "100.0 V", "100000",
+      "10000.000 Kohm", "9959.920"}},
+    {"base current fills its field",
+     {5.0, 100, 0, 1, 10},
+     {"5.0 V", "4800.000 mA", "0.001 Kohm", "994000000000 µA", "5.0 V", "100.0 V", " 10",
+      "0.000 Kohm", "2070833."}},
+    {"lowest load and gain",
+     {0.8, 0.9, 73, 1, 10},
+     {"0.8 V", "600.000 mA", "0.001 Kohm", " 300 µA", "0.8 V", "0.9 V", " 10", "1.000 Kohm",
+      "0.005"}},
 };
 
 class ResultFields : public Results, public ::testing::WithParamInterface<ShownCase> {};
@@ -76,9 +90,11 @@ TEST_P(ResultFields, ShowTheInputsAndResults) {
     const ShownCase& c = GetParam();
     set(c.in);
     tigrun::Anzeige();
-    for (int k = 0; k < FIELD_COUNT; ++k) EXPECT_EQ(shown(screen(), Field(k)), c.shown[k]) << FIELDS[k].label;
+    for (int k = 0; k < FIELD_COUNT; ++k)
+        EXPECT_EQ(shown(screen(), Field(k)), c.shown[k]) << FIELDS[k].label;
 }
-INSTANTIATE_TEST_SUITE_P(Cases, ResultFields, ::testing::ValuesIn(SHOWN), testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ResultFields, ::testing::ValuesIn(SHOWN),
+                         testing_support::CaseName());
 
 // Every field in its colour on the drawing's light grey, cleared to its end.
 TEST_F(Results, FieldsHaveTheirColoursOnTheDrawingBackground) {
@@ -154,10 +170,12 @@ TEST_P(ResultChanges, OnlyTheFieldsThatDependOnTheInput) {
     const auto after = texts();
     for (int k = 0; k < FIELD_COUNT; ++k) {
         const bool expected = c.changed.count(k) > 0;
-        EXPECT_EQ(after[k] != before[k], expected) << FIELDS[k].label << ": " << before[k] << " -> " << after[k];
+        EXPECT_EQ(after[k] != before[k], expected)
+            << FIELDS[k].label << ": " << before[k] << " -> " << after[k];
     }
 }
-INSTANTIATE_TEST_SUITE_P(Cases, ResultChanges, ::testing::ValuesIn(CHANGES), testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ResultChanges, ::testing::ValuesIn(CHANGES),
+                         testing_support::CaseName());
 
 // Outside the nine fields the screen is the drawing as it was, also when a
 // value runs past the end of its field.

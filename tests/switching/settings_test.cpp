@@ -17,8 +17,8 @@
 
 namespace {
 
-using testing_support::bytes_of;
 using testing_support::Bytes;
+using testing_support::bytes_of;
 using testing_support::put_real;
 using testing_support::SETTINGS_TRAILER;
 using namespace tigrun_test;
@@ -108,14 +108,17 @@ TEST_P(SettingsRead, DamagedFileIsTakenAsMissing) {
     EXPECT_FALSE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
     EXPECT_EQ(now(), DEFAULTS);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsRead, ::testing::ValuesIn(DAMAGED), testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsRead, ::testing::ValuesIn(DAMAGED),
+                         testing_support::CaseName());
 
 // The ends of the ranges the keys keep are sound values.
 TEST_F(Settings, ValuesAtTheLimitsAreTakenOver) {
     const DamagedCase limits[] = {
-        {"Ub 0.8", 0, 0.8},     {"Ub 100", 0, 100},      {"Uein 0.9", 20, 0.9}, {"Uein 100", 20, 100},
-        {"index 0", 10, 0},     {"index 169", 10, 169},  {"Rc 1", 30, 1},       {"Rc 1000000", 30, 1000000},
-        {"gain 10", 40, 10},    {"gain 100000", 40, 100000},
+        {"Ub 0.8", 0, 0.8},    {"Ub 100", 0, 100},
+        {"Uein 0.9", 20, 0.9}, {"Uein 100", 20, 100},
+        {"index 0", 10, 0},    {"index 169", 10, 169},
+        {"Rc 1", 30, 1},       {"Rc 1000000", 30, 1000000},
+        {"gain 10", 40, 10},   {"gain 100000", 40, 100000},
     };
     for (const DamagedCase& c : limits) {
         SCOPED_TRACE(c.name);

@@ -2,20 +2,17 @@
 
 namespace tigrun_test {
 
-void fresh_state() {
-    using namespace tigrun;
-    Ibasis = Ic = m = 0;
-    defaults();
-}
-
 void press(shell::Key k) {
-    ASSERT_TRUE(testing_support::press(k)) << "no key row for code " << int(k.code) << " scan " << int(k.scan);
+    ASSERT_TRUE(testing_support::press(k))
+        << "no key row for code " << int(k.code) << " scan " << int(k.scan);
 }
 
 State now() { return {tigrun::Ub, tigrun::Uv, tigrun::irv, tigrun::Rc, tigrun::Ver}; }
 const State DEFAULTS = {5.0, 2.0, 73, 1000, 400};
 
-std::string shown(const shell::Screen& s, Field f) { return testing_support::field_text(s, FIELDS[f]); }
+std::string shown(const shell::Screen& s, Field f) {
+    return testing_support::field_text(s, FIELDS[f]);
+}
 std::string shown(Field f) { return shown(shell::screen(), f); }
 
 }  // namespace tigrun_test

@@ -19,7 +19,7 @@
 namespace tigrun_test {
 
 // Every global back to what a fresh process holds after the defaults.
-void fresh_state();
+using testing_support::fresh_state;
 
 using testing_support::ext;
 using testing_support::key;

@@ -26,9 +26,11 @@ struct Ev {
     friend std::ostream& operator<<(std::ostream& os, const Ev& e) {
         if (e.type == KeyEvent::QUIT) return os << "QUIT";
         if (e.type == KeyEvent::SUSPEND) return os << "SUSPEND";
-        if (e.type == KeyEvent::MODE_REPORT) return os << "MODE(" << e.mode << "," << e.setting << ")";
+        if (e.type == KeyEvent::MODE_REPORT)
+            return os << "MODE(" << e.mode << "," << e.setting << ")";
         if (e.type == KeyEvent::DEVICE_REPORT) return os << "DEVICE";
-        if (e.type == KeyEvent::CURSOR_REPORT) return os << "CURSOR(" << e.row << "," << e.column << ")";
+        if (e.type == KeyEvent::CURSOR_REPORT)
+            return os << "CURSOR(" << e.row << "," << e.column << ")";
         return os << "(" << e.code << "," << e.scan << ")";
     }
 };
@@ -66,8 +68,10 @@ public:
         Events out;
         KeyEvent e;
         while (d.next(e, at)) {
-            if (e.type == KeyEvent::KEY) out.push_back(Ev{e.type, e.key.code, e.key.scan});
-            else out.push_back(Ev{e.type, 0, 0, e.mode, e.setting, e.row, e.column});
+            if (e.type == KeyEvent::KEY)
+                out.push_back(Ev{e.type, e.key.code, e.key.scan});
+            else
+                out.push_back(Ev{e.type, 0, 0, e.mode, e.setting, e.row, e.column});
         }
         return out;
     }
@@ -102,6 +106,7 @@ std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name;
 
 const std::vector<Case>& cases() {
     using namespace shell::scan;
+    // clang-format off
     static const std::vector<Case> table = {
         // plain bytes
         {"letter", "e", {K('e')}},
@@ -332,6 +337,7 @@ const std::vector<Case>& cases() {
         {"truncated_utf8", "\xe2\x82", {NON_ASCII, NON_ASCII}, true},
         {"latin1_umlaut_alone", "\xe4", {NON_ASCII}, true},
     };
+    // clang-format on
     return table;
 }
 
@@ -389,8 +395,11 @@ TEST(KeyDecoder, AltLettersFollowTheQwertyRows) {
 }
 
 TEST(KeyDecoder, AltDigitsRunFrom120ToAlt0At129) {
-    for (char d = '1'; d <= '9'; ++d) EXPECT_EQ(decode(std::string("\x1b") + d), Events{X(120 + (d - '1'))}) << d;
-    EXPECT_EQ(decode("\x1b" "0"), Events{X(129)});
+    for (char d = '1'; d <= '9'; ++d)
+        EXPECT_EQ(decode(std::string("\x1b") + d), Events{X(120 + (d - '1'))}) << d;
+    EXPECT_EQ(decode("\x1b"
+                     "0"),
+              Events{X(129)});
 }
 
 TEST(KeyDecoder, EveryPlainPrintableIsItsOwnCode) {
@@ -401,6 +410,7 @@ TEST(KeyDecoder, EveryPlainPrintableIsItsOwnCode) {
 // cutting the sequence anywhere by the timeout must not turn its head
 // into typed letters or digits either.
 TEST(KeyDecoder, SequencesNeverLeakCharacters) {
+    // clang-format off
     const char* sequences[] = {
         "\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS", "\x1b[11~", "\x1b[15~", "\x1b[17~", "\x1b[21~",
         "\x1b[23~", "\x1b[24~", "\x1b[H", "\x1b[F", "\x1b[1~", "\x1b[4~", "\x1b[5~", "\x1b[6~",
@@ -408,6 +418,7 @@ TEST(KeyDecoder, SequencesNeverLeakCharacters) {
         "\x1b[<0;12;7M", "\x1b[<64;3;3m", "\x1b[M !!", "\x1b[?62;c", "\x1b[[B", "\x1bO5A",
         "\x1b[12;40R", "\x1b[999;999;999z",
     };
+    // clang-format on
     for (const char* s : sequences) {
         std::string seq = s;
         Events all = decode(seq);
@@ -432,8 +443,12 @@ TEST(KeyDecoder, BurstOfAllCasesComesOutInOrder) {
 }
 
 TEST(KeyDecoder, BurstOfTypedKeys) {
-    std::string typed = "e\x1b" "e\x1b[A\x1b[1;5Bx\x03\x1bOP\x7f\x1a" "1";
-    EXPECT_EQ(decode_now(typed), (Events{K('e'), X(18), X(72), X(145), K('x'), QUIT, X(59), K(8), SUSPEND, K('1')}));
+    std::string typed =
+        "e\x1b"
+        "e\x1b[A\x1b[1;5Bx\x03\x1bOP\x7f\x1a"
+        "1";
+    EXPECT_EQ(decode_now(typed),
+              (Events{K('e'), X(18), X(72), X(145), K('x'), QUIT, X(59), K(8), SUSPEND, K('1')}));
 }
 
 TEST(KeyDecoder, OneEventPerNext) {
@@ -595,6 +610,7 @@ std::ostream& operator<<(std::ostream& os, const Late& c) { return os << c.name;
 const std::vector<Late>& late_cases() {
     using namespace shell::scan;
     const std::string answers = "\x1b[?2026;2$y\x1b[?64;1;2;6;9;15;18;21;22c";
+    // clang-format off
     static const std::vector<Late> table = {
         {"answer_150ms_after_esc", DEVICE_ATTRIBUTES, {{100, "\x1b"}, {250, answers}}, {ESC, MODE(2026, 2), DEVICE}},
         {"answer_split_60ms_after_its_esc", DEVICE_ATTRIBUTES, {{100, "\x1b"}, {160, answers.substr(1)}}, {MODE(2026, 2), DEVICE}},
@@ -622,6 +638,7 @@ const std::vector<Late>& late_cases() {
         {"shift_f3_once_the_cursor_came", WITH_CURSOR, {{5, "\x1b[2;2R"}, {500, "\x1b[1;2R"}}, {CURSOR(2, 2), X(61)}},
         {"esc_before_cursor_report", WITH_CURSOR, {{5, "\x1b\x1b[2;3R"}}, {ESC, CURSOR(2, 3)}},
     };
+    // clang-format on
     return table;
 }
 

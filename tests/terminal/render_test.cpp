@@ -22,7 +22,9 @@ using testing_support::Emulator;
 
 const std::string SYNC_ON = "\x1b[?2026h", SYNC_OFF = "\x1b[?2026l";
 
-std::string synced(const std::string& body) { return body.empty() ? "" : SYNC_ON + body + SYNC_OFF; }
+std::string synced(const std::string& body) {
+    return body.empty() ? "" : SYNC_ON + body + SYNC_OFF;
+}
 
 std::string frame(Renderer& r, const Screen& s) {
     static std::vector<char> buf(Renderer::FRAME_MAX);
@@ -145,6 +147,7 @@ struct Step {
 // One sequence of changes after the blank first frame, which leaves the
 // cursor where it was (unknown), background black, foreground not yet set.
 // Each example is the cheapest way known; its length is the step's budget.
+// clang-format off
 const Step STEPS[] = {
     {"far away: CUP, foreground set", {{10, 5, U'A'}}, "\x1b[5;10H\x1b[37mA"},
     {"one unchanged blank between: rewritten", {{12, 5, U'B'}}, " B"},
@@ -180,6 +183,7 @@ const Step STEPS[] = {
     {"far back in the row: CHA", {{5, 20, U'f'}}, "\x1b[5Gf"},
     {"far up to a low row: VPA", {{6, 3, U'g'}}, "\x1b[3dg"},
 };
+// clang-format on
 
 // After each change the terminal shows the screen, and the frame costs no
 // more than the step's example.
@@ -189,7 +193,9 @@ TEST(RenderBytes, MotionColourAndRunsWithinTheirBudget) {
     Screen s = hidden_cursor();
     e.feed(frame(r, s));
     for (const Step& step : STEPS) {
-        for (const Put& p : step.puts) s.at(p.x, p.y) = {p.ch, static_cast<std::uint8_t>(p.fg), static_cast<std::uint8_t>(p.bg)};
+        for (const Put& p : step.puts)
+            s.at(p.x, p.y) = {p.ch, static_cast<std::uint8_t>(p.fg),
+                              static_cast<std::uint8_t>(p.bg)};
         const std::string bytes = frame(r, s);
         e.feed(bytes);
         EXPECT_EQ(e.differences(s), "") << step.what;
@@ -210,7 +216,8 @@ TEST(RenderBytes, CursorShownWhereTheConsoleHasIt) {
     EXPECT_EQ(frame(r, s), synced("\x1b[12H\x1b[?25h"));
     EXPECT_EQ(frame(r, s), "");
     s.at(5, 3).ch = U'x';
-    EXPECT_EQ(frame(r, s), synced("\x1b[3;5H\x1b[37mx\r\x1b[9B")) << "CUP costs as much: relative wins the tie";
+    EXPECT_EQ(frame(r, s), synced("\x1b[3;5H\x1b[37mx\r\x1b[9B"))
+        << "CUP costs as much: relative wins the tie";
     s.cursor_visible = false;
     EXPECT_EQ(frame(r, s), synced("\x1b[?25l"));
 }
@@ -262,12 +269,14 @@ TEST(RenderBytes, BlanksWrittenWhereErasingDoesNotFill) {
     const std::string first = frame(r, s);
     const std::string start = SYNC_ON + "\x1b[?25l\x1b[0m\x1b[2J\x1b[H\x1b[47m";
     EXPECT_EQ(first.substr(0, start.size()), start);
-    for (const char* erase : {"X", "K"}) EXPECT_EQ(first.find(std::string("\x1b[") + erase), std::string::npos);
+    for (const char* erase : {"X", "K"})
+        EXPECT_EQ(first.find(std::string("\x1b[") + erase), std::string::npos);
     Emulator e;
     e.erase_fills = false;
     e.feed(first);
     EXPECT_EQ(e.cell_differences(s), "");
-    for (int x = 10; x <= 70; ++x) s.at(x, 5) = {x % 2 ? U'x' : U' ', shell::BLUE, shell::LIGHTGRAY};
+    for (int x = 10; x <= 70; ++x)
+        s.at(x, 5) = {x % 2 ? U'x' : U' ', shell::BLUE, shell::LIGHTGRAY};
     e.feed(frame(r, s));
     for (int x = 10; x <= 70; ++x) s.at(x, 5) = {U' ', shell::BLUE, shell::LIGHTGRAY};
     const std::string cleared = frame(r, s);
@@ -283,7 +292,8 @@ TEST(RenderBytes, SmallTerminalGetsWhatFits) {
     r.resize(60, 20);
     Screen s = hidden_cursor();
     for (int y = 1; y <= shell::ROWS; ++y)
-        for (int x = 1; x <= shell::COLS; ++x) s.at(x, y) = {static_cast<char32_t>(U'a' + (x + y) % 26), shell::WHITE, shell::BLUE};
+        for (int x = 1; x <= shell::COLS; ++x)
+            s.at(x, y) = {static_cast<char32_t>(U'a' + (x + y) % 26), shell::WHITE, shell::BLUE};
     Emulator e(true, 60, 20);
     e.feed(leave(r, s));
     EXPECT_TRUE(e.faults.empty()) << e.faults.front();
@@ -297,6 +307,7 @@ struct GlyphCase {
     const char* bytes;
 };
 
+// clang-format off
 const GlyphCase GLYPHS[] = {
     {U"ä─│┌█▀↑↓→←ßµ½Ü", false, "a-|+##^v><su/U"},
     {U"┴┬┼├┤└┘┐", false, "++++++++"},
@@ -304,6 +315,7 @@ const GlyphCase GLYPHS[] = {
     {U"ä─█", true, "\xc3\xa4\xe2\x94\x80\xe2\x96\x88"},
     {U"\u0007\u009b", true, "??"},
 };
+// clang-format on
 
 // The test process keeps the C locale: its character set is ASCII, so
 // without UTF-8 everything beyond ASCII takes its stand-in.
@@ -313,7 +325,8 @@ TEST(RenderGlyphs, LocaleStandInsKeepOneByteACell) {
         Screen s = hidden_cursor();
         frame(r, s);
         int x = 1;
-        for (const char32_t* c = g.text; *c; ++c) s.at(x++, 1) = {*c, shell::LIGHTGRAY, shell::BLACK};
+        for (const char32_t* c = g.text; *c; ++c)
+            s.at(x++, 1) = {*c, shell::LIGHTGRAY, shell::BLACK};
         EXPECT_EQ(frame(r, s), synced(std::string("\x1b[H\x1b[37m") + g.bytes)) << g.bytes;
     }
 }
@@ -331,11 +344,13 @@ struct Terminal {
 std::ostream& operator<<(std::ostream& os, const Terminal& t) { return os << t.name; }
 
 std::vector<Terminal> terminals() {
+    // clang-format off
     const std::pair<ColourMode, const char*> depths[] = {
         {ColourMode::ANSI16, "16 colours"},
         {ColourMode::ANSI256, "256 colours"},
         {ColourMode::TRUECOLOR, "24-bit colour"},
     };
+    // clang-format on
     std::vector<Terminal> out;
     for (const auto& [mode, depth] : depths)
         for (bool utf8 : {false, true})
@@ -355,7 +370,8 @@ protected:
     Cell random_cell() {
         static const char32_t GLYPH_SET[] = U"     ab─│┌█ä↑ß";
         char32_t ch = GLYPH_SET[pick(0, 13)];
-        return {ch, static_cast<std::uint8_t>(pick(0, 15)), static_cast<std::uint8_t>(pick(0, 3) ? shell::LIGHTGRAY : pick(0, 15))};
+        return {ch, static_cast<std::uint8_t>(pick(0, 15)),
+                static_cast<std::uint8_t>(pick(0, 3) ? shell::LIGHTGRAY : pick(0, 15))};
     }
 
     void change(Screen& s) {
@@ -371,7 +387,8 @@ protected:
                 break;
             }
             case 0:  // scattered cells
-                for (int k = pick(1, 30); k > 0; --k) s.at(pick(1, 80), pick(1, 25)) = random_cell();
+                for (int k = pick(1, 30); k > 0; --k)
+                    s.at(pick(1, 80), pick(1, 25)) = random_cell();
                 break;
             case 1: {  // a value field: a run in one colour, partly the same text
                 const int y = pick(1, 25), x = pick(1, 80), len = pick(1, 20);
@@ -440,7 +457,8 @@ TEST_P(RenderProperty, TerminalShowsTheScreenAfterEveryFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RenderProperty, ::testing::ValuesIn(terminals()), testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Modes, RenderProperty, ::testing::ValuesIn(terminals()),
+                         testing_support::CaseName());
 
 TEST(RenderBudget, FullRepaintOfTheWorstScreenFits) {
     Renderer r(ColourMode::TRUECOLOR, true);

@@ -100,6 +100,9 @@ tm_init() {
     TM_SOCK="$TM_DIR/.tmux.sock"
     printf 'set -g status off\nset -g history-limit 0\nset -g default-terminal screen\n' >"$TM_DIR/.tmux.conf"
     export LC_ALL=C.UTF-8
+    # A home of the test's own: the shells' history, the programs' state
+    # folder and whatever the terminals keep stay out of the user's.
+    mkdir "$TM_DIR/home" && export HOME="$TM_DIR/home"
     unset COLORTERM STY XTERM_VERSION VTE_VERSION WT_SESSION TERM_PROGRAM
     trap tm_cleanup EXIT
     cd "$TM_DIR" || exit 1
