@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Puts the number type Real (shell/real/real.h) in place of long double in the
 # programs, their tests, benchmarks and tools: every use renamed, the header
-# included where a file names it, product files formatted. Run it again after
+# included where a file names it. Run it again after
 # a merge has brought new uses; the own type and its comparison with the
-# hardware keep their long doubles.
+# hardware keep their long doubles. Every file it changes is formatted.
 #   tools/use_real.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +25,6 @@ if include not in lines:
     lines.insert(where, include)
 open(path, 'w').write('\n'.join(lines))
 PY
-  case $f in shell/*|emitter/*|collector/*|switching/*) clang-format -i "$f" ;; esac
+  clang-format -i "$f"
 done
 echo "Real in place of long double in ${#files[@]} files"

@@ -49,16 +49,16 @@ State defaults_state() {
 bool same_bits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
 ::testing::AssertionResult same_bits(const State& e, const State& a) {
-    struct Real {
+    struct RealField {
         const char* name;
         long double State::*p;
     };
-    static constexpr Real reals[] = {
+    static constexpr RealField reals[] = {
         {"Ub", &State::Ub},   {"Uc", &State::Uc},   {"Ube", &State::Ube},
         {"Ver", &State::Ver}, {"ir1", &State::ir1}, {"ir2", &State::ir2},
         {"irc", &State::irc}, {"ire", &State::ire}, {"irp", &State::irp},
     };
-    for (const Real& r : reals)
+    for (const RealField& r : reals)
         if (!same_bits(e.*(r.p), a.*(r.p)))
             return ::testing::AssertionFailure()
                    << r.name << ": expected " << static_cast<double>(e.*(r.p)) << ", got "
