@@ -7,11 +7,11 @@
 namespace shell {
 namespace {
 
-// One cprintf of the field's format with its values: a long double through
+// One cprintf of the field's format with its values: a Real through
 // printf itself, the own type through its exact digits, into the same
 // 512-byte text.
-[[maybe_unused]] void print(const char* format, long double value) { cprintf(format, value); }
-[[maybe_unused]] void print(const char* format, long double first, long double second) {
+[[maybe_unused]] void print(const char* format, Real value) { cprintf(format, value); }
+[[maybe_unused]] void print(const char* format, Real first, Real second) {
     cprintf(format, first, second);
 }
 

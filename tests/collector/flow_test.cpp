@@ -345,7 +345,7 @@ TEST_F(Flow, EveryRunStartsFromAFreshState) {
     EXPECT_EQ(s::h_ir1 + s::h_ir2 + s::h_ire, 0);
     const testing_support::Bytes file = dir.read_rem();
     ASSERT_EQ(file.size(), 192u);
-    long double stored = -1;
+    Real stored = -1;
     std::memcpy(&stored, file.data() + 10, 10);
     EXPECT_EQ(stored, 0) << "Ue as the last run left it";
 }

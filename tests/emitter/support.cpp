@@ -5,6 +5,7 @@
 
 #include "emitter/vardek.h"
 #include "tests/support/checks.h"
+#include "shell/real/real.h"
 
 namespace vardek_test {
 
@@ -46,12 +47,12 @@ State defaults_state() {
     return s;
 }
 
-bool same_bits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool same_bits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
 
 ::testing::AssertionResult same_bits(const State& e, const State& a) {
     struct RealField {
         const char* name;
-        long double State::*p;
+        Real State::*p;
     };
     static constexpr RealField reals[] = {
         {"Ub", &State::Ub},   {"Uc", &State::Uc},   {"Ube", &State::Ube},
@@ -98,7 +99,7 @@ const char* const DEFAULT_FIELDS[FIELD_COUNT] = {
 
 std::vector<std::uint8_t> image_of(const State& s) {
     std::vector<std::uint8_t> out;
-    auto real = [&](long double v) {
+    auto real = [&](Real v) {
         auto b = bytes_of(v);
         out.insert(out.end(), b.begin(), b.end());
     };
