@@ -346,7 +346,7 @@ TEST_F(Flow, EveryRunStartsFromAFreshState) {
     const testing_support::Bytes file = dir.read_rem();
     ASSERT_EQ(file.size(), 192u);
     Real stored = -1;
-    std::memcpy(&stored, file.data() + 10, 10);
+    shell::from_bytes(file.data() + 10, stored);
     EXPECT_EQ(stored, 0) << "Ue as the last run left it";
 }
 

@@ -74,7 +74,7 @@ const Entry ENTRIES[] = {
     {wert12, "E12", 13, 10},         {wert12, "E12", 31, 330},
     {wert12, "E12", 45, 4700},       {wert12, "E12", 52, 18000},
     {wert12, "E12", 61, 100000},     {wert12, "E12", 84, 8200000},
-    {wert12, "E12", 85, 10000000},   {wert12, "E12", 3.7L, 1.5},
+    {wert12, "E12", 85, 10000000},   {wert12, "E12", Real(37) / 10, 1.5},
     {wert24, "E24", 0, 0.0001},      {wert24, "E24", 2, 1.1},
     {wert24, "E24", 24, 9.1},        {wert24, "E24", 25, 10},
     {wert24, "E24", 50, 110},        {wert24, "E24", 73, 1000},
@@ -90,9 +90,9 @@ TEST(Tables, EntriesAreTheirDecimalValues) {
 }
 
 TEST(Tables, ElevenOhmIsExactAndOnePointOneIsTheWidenedDouble) {
-    EXPECT_EQ(wert24(26), 11.0L);
+    EXPECT_EQ(wert24(26), 11);
     EXPECT_EQ(wert24(2), static_cast<Real>(1.1));
-    EXPECT_NE(wert24(2), 1.1L);
+    EXPECT_NE(wert24(2), Real(11) / 10);  // the 80-bit value nearest 1.1
 }
 
 TEST(Tables, EveryE12ValueIsTheSameNumberInE24) {
@@ -107,10 +107,10 @@ TEST(Tables, RiseStrictlyFromIndexToIndex) {
 }
 
 TEST(Tables, IndexOutsideTheTableGivesTheNearestEnd) {
-    const Real nan = __builtin_nanl("");
-    const Real inf = __builtin_infl();
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    const Real inf = std::numeric_limits<Real>::infinity();
     EXPECT_EQ(wert12(86), 10000000);
-    EXPECT_EQ(wert12(1e30L), 10000000);
+    EXPECT_EQ(wert12(1e30), 10000000);
     EXPECT_EQ(wert24(256 + 3), 10000000);
     EXPECT_EQ(wert24(-1), wert24(0));
     EXPECT_EQ(wert24(nan), wert24(0));

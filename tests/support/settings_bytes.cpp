@@ -10,12 +10,12 @@ namespace testing_support {
 
 Bytes bytes_of(Real v) {
     Bytes b(10);
-    std::memcpy(b.data(), &v, 10);
+    shell::to_bytes(v, b.data());
     return b;
 }
 
 void put_real(Bytes& image, std::size_t offset, Real v) {
-    std::memcpy(image.data() + offset, &v, 10);
+    shell::to_bytes(v, image.data() + offset);
 }
 
 }  // namespace testing_support
