@@ -375,7 +375,8 @@ unsigned long long counted_run(const std::vector<Step>& steps, const std::string
     Sandbox box(program);
     std::vector<std::string> argv;
     for (std::string a : tool.command) {
-        if (const std::size_t at = a.find('@'); at != std::string::npos) a.replace(at, 1, box.dir());
+        if (const std::size_t at = a.find('@'); at != std::string::npos)
+            a.replace(at, 1, box.dir());
         argv.push_back(a);
     }
     argv.push_back(box.program());
