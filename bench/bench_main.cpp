@@ -13,6 +13,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,9 +64,28 @@ KeyStats stats(const std::vector<Frame>& keys) {
 
 const char* mark(bool ok) { return ok ? "met" : "MISSED"; }
 
-// A figure a limit is set from, for bench/results: invisible in the Markdown.
-void figure(const char* name, double value) {
-    std::printf("<!-- figure %s %.4f -->\n", name, value);
+// Holds one figure of one program (and script) to its limit and prints it
+// as met or MISSED, then as the figure bench/results sets the limit from
+// (invisible in the Markdown). A figure without a limit is MISSED.
+template <std::size_t N>
+void hold(const char* what, const limits::Limit (&table)[N], const char* name,
+          const std::string& of, double value, const std::string& detail = "") {
+    double limit = -1;
+    for (const limits::Limit& l : table)
+        if (l.of == of) limit = l.at_most;
+    if (limit < 0)
+        std::printf("- limit %s on %s: none set, %g%s, MISSED\n", what, of.c_str(), value,
+                    detail.c_str());
+    else
+        std::printf("- limit %s on %s <= %g: %g%s, %s\n", what, of.c_str(), limit, value,
+                    detail.c_str(), mark(value <= limit));
+    std::printf("<!-- figure %s|%s|%.4f -->\n", name, of.c_str(), value);
+}
+#define HOLD(NAME, what, of, value, ...) hold(what, limits::NAME, #NAME, of, value, ##__VA_ARGS__)
+
+double round_to(double v, int decimals) {
+    const double s = std::pow(10.0, decimals);
+    return std::round(v * s) / s;
 }
 
 void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string& name, int depth) {
@@ -135,28 +155,14 @@ void print_scripts(const std::vector<bench::ScriptRun>& runs, const std::string&
     // colour change is a longer sequence; 24-bit colour is measured alone.
     for (const bench::ScriptRun& run : runs) {
         const KeyStats s = stats(run.keys);
-        if (depth == 16 && name == "vardek" && run.name == "b60") {
-            std::printf("- limit bytes/key <= %g on b60: %.1f, %s\n", limits::B60_BYTES_PER_KEY,
-                        s.mean, mark(s.mean <= limits::B60_BYTES_PER_KEY));
-            figure("B60_BYTES_PER_KEY", s.mean);
-        }
-        if (depth == 16) {
-            std::printf("- limit bytes/key <= %g on %s: %.1f, %s\n", limits::BYTES_PER_KEY,
-                        run.name.c_str(), s.mean, mark(s.mean <= limits::BYTES_PER_KEY));
-            figure("BYTES_PER_KEY", s.mean);
-        }
-        if (depth == 256) {
-            std::printf("- limit bytes/key <= %g at 256 colours on %s: %.1f, %s\n",
-                        limits::BYTES_PER_KEY_256, run.name.c_str(), s.mean,
-                        mark(s.mean <= limits::BYTES_PER_KEY_256));
-            figure("BYTES_PER_KEY_256", s.mean);
-        }
+        const std::string of = name + " " + run.name;
+        if (depth == 16) HOLD(BYTES_PER_KEY, "bytes/key", of, round_to(s.mean, 2));
+        if (depth == 256)
+            HOLD(BYTES_PER_KEY_256, "bytes/key at 256 colours", of, round_to(s.mean, 2));
         std::printf("- limit one write per key on %s: at most %d, %s\n", run.name.c_str(),
                     s.writes_max, mark(s.writes_max <= limits::WRITES_PER_KEY));
     }
-    std::printf("- limit first frame <= %zu bytes: %zu, %s\n", limits::FIRST_FRAME_BYTES,
-                r.first.bytes, mark(r.first.bytes <= limits::FIRST_FRAME_BYTES));
-    if (depth == 16) figure("FIRST_FRAME_BYTES", static_cast<double>(r.first.bytes));
+    if (depth == 16) HOLD(FIRST_FRAME_BYTES, "first frame, bytes", name, r.first.bytes);
 }
 
 void print_keys(const std::vector<bench::ScriptRun>& runs,
@@ -202,11 +208,10 @@ void print_timing(const bench::Timing& t) {
         mark(d.hi <= limits::FIRST_FRAME_OVER_TRUE_MS));
     // Against the floor timed beside it, on the same CPU: what the machine
     // and its disk add falls on both.
-    const double ratio = floor.median > 0 ? esc.median / floor.median : 0;
-    std::printf("- limit ESC to end <= %g x the floor's: %.3f x (%.2f ms against %.2f ms), %s\n",
-                limits::ESC_TO_END_OVER_FLOOR, ratio, esc.median, floor.median,
-                mark(floor.median > 0 && ratio <= limits::ESC_TO_END_OVER_FLOOR));
-    figure("ESC_TO_END_OVER_FLOOR", ratio);
+    char detail[96];
+    std::snprintf(detail, sizeof detail, " x (%.2f ms against %.2f ms)", esc.median, floor.median);
+    HOLD(ESC_TO_END_OVER_FLOOR, "ESC to end, times the floor's", shell::the_program().settings.name,
+         floor.median > 0 ? round_to(esc.median / floor.median, 3) : 99.0, detail);
 }
 
 std::size_t sum_bytes(const std::vector<Frame>& keys) {
@@ -313,16 +318,17 @@ void print_floor(const Floor& f, const std::string& script, const std::string& p
     std::printf("| executable | %ld bytes | %ld bytes | |\n", file_size(program), file_size(floor));
     // Against the floor started in turns with it: what the machine maps
     // into every process falls on both.
-    const double ratio =
-        f.floor_rss.median > 0 ? static_cast<double>(f.rss.median) / f.floor_rss.median : 0;
-    std::printf("\n- limit peak RSS <= %g x the floor's: %.3f x (%.2f MiB against %.2f MiB), %s\n",
-                limits::PEAK_RSS_OVER_FLOOR, ratio, f.rss.median / 1024.0,
-                f.floor_rss.median / 1024.0,
-                mark(f.floor_rss.median > 0 && ratio <= limits::PEAK_RSS_OVER_FLOOR));
-    figure("PEAK_RSS_OVER_FLOOR", ratio);
-    std::printf("- limit executable <= %ld bytes: %ld bytes, %s\n", limits::EXECUTABLE_BYTES,
-                file_size(program), mark(file_size(program) <= limits::EXECUTABLE_BYTES));
-    figure("EXECUTABLE_BYTES", static_cast<double>(file_size(program)));
+    const std::string name = shell::the_program().settings.name;
+    char detail[96];
+    std::snprintf(detail, sizeof detail, " x (%.2f MiB against %.2f MiB)", f.rss.median / 1024.0,
+                  f.floor_rss.median / 1024.0);
+    std::printf("\n");
+    HOLD(PEAK_RSS_OVER_FLOOR, "peak RSS, times the floor's", name,
+         f.floor_rss.median > 0
+             ? round_to(static_cast<double>(f.rss.median) / f.floor_rss.median, 3)
+             : 99.0,
+         detail);
+    HOLD(EXECUTABLE_BYTES, "executable, bytes", name, static_cast<double>(file_size(program)));
 }
 
 // What the terminal's answer does to the bytes: the 16 bytes of
@@ -462,10 +468,8 @@ int main(int argc, char** argv) {
                         c.keys, c.with_keys, c.without, c.per_key);
         std::printf("\n");
         for (const auto& c : counts)
-            std::printf("- limit instructions/key <= %g on %s %s: %.0f, %s\n",
-                        limits::INSTRUCTIONS_PER_KEY, name.c_str(), c.script.c_str(), c.per_key,
-                        mark(c.per_key <= limits::INSTRUCTIONS_PER_KEY));
-        for (const auto& c : counts) figure("INSTRUCTIONS_PER_KEY", c.per_key);
+            HOLD(INSTRUCTIONS_PER_KEY, "instructions/key", name + " " + c.script,
+                 std::round(c.per_key));
         return 0;
     }
 

@@ -81,14 +81,6 @@ private:
 Sandbox::Sandbox(const std::string& program)
     : ScratchDir(shell::the_program().settings.name, ASIDE, program) {}
 
-const char* answer_bytes(Answer a) {
-    switch (a) {
-        case Answer::HAS_SYNC: return "\x1b[?2026;2$y\x1b[?62;22c";
-        case Answer::ATTRIBUTES_ONLY: return "\x1b[?62;22c";
-        default: return "";
-    }
-}
-
 ScriptRun play(const Script& script, const std::string& program, const std::string& counter,
                Answer answer) {
     ScriptRun run;
@@ -112,12 +104,7 @@ ScriptRun play(const Script& script, const std::string& program, const std::stri
         return b;
     };
     p.take(run.first, kept(s.burst(5000, QUIET_MS)), shots[0], "intro screen");
-    // The answer comes as the terminal's would, before any key.
-    if (*answer_bytes(answer)) {
-        s.send(answer_bytes(answer));
-        const Burst none = s.burst(QUIET_MS, QUIET_MS);
-        if (!none.bytes.empty()) run.problems.push_back("the terminal's answer drew something");
-    }
+    if (!s.answer(answer)) run.problems.push_back("the terminal's answer drew something");
     s.send(" ");
     p.take(run.space, kept(s.burst(FIRST_MS, QUIET_MS)), shots[1], "schematic screen");
     for (std::size_t k = 0; k < n; ++k) {
@@ -152,6 +139,7 @@ long peak_kib(const std::string& launcher, const std::vector<std::string>& argv,
     Session s(command, dir, "");
     if (argv.front() != "/bin/true") {
         s.burst(5000, QUIET_MS);
+        s.answer();
         s.send(" ");
         s.burst(FIRST_MS, QUIET_MS);
         for (const Step& step : steps) {
@@ -170,6 +158,7 @@ bool start_program(const Sandbox& box, Timing& t) {
     unlink(box.rem().c_str());
     Session s({box.program()}, box.dir(), "");
     const Burst first = s.burst(5000, QUIET_MS);
+    s.answer();
     s.send(" ");
     s.burst(FIRST_MS, QUIET_MS);
     s.send("\x1b");
@@ -382,6 +371,7 @@ unsigned long long counted_run(const std::vector<Step>& steps, const std::string
     argv.push_back(box.program());
     Session s(argv, box.dir(), "");
     s.burst(60000, 500);
+    s.answer();
     s.send(" ");
     s.burst(20000, 300);
     for (const Step& step : steps) {

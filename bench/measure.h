@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/cheapest.h"
+#include "bench/pty.h"
 #include "bench/script.h"
 #include "tests/support/emulator.h"
 #include "tests/support/scratch_dir.h"
@@ -32,11 +33,6 @@ struct Frame {
     Spent spent;
     Cost cheapest;
 };
-
-// What the terminal answers when the program asks whether it has
-// synchronized output (DECRQM 2026, then the device attributes).
-enum class Answer { HAS_SYNC, ATTRIBUTES_ONLY, NONE };
-const char* answer_bytes(Answer a);
 
 struct ScriptRun {
     std::string name;

@@ -1,11 +1,10 @@
 // The keys of the schematic screen: a plain letter or digit raises its
 // quantity, the same key with Alt lowers it. Each action only changes the
 // state; the key loop redraws the results after it.
+#include "collector/limits.h"
 #include "collector/solmir.h"
 #include "shell/console/keys.h"
 #include "shell/step.h"
-#include "shell/resistors/tables.h"
-#include "shell/real/real.h"
 
 namespace solmir {
 namespace {
@@ -15,20 +14,20 @@ using shell::step_up;
 namespace scan = shell::scan;
 
 // The index limit follows the series active at the moment of the key.
-Real last_index() { return shell::series_last(reihe); }
+long double last_index() { return index_range().high; }
 
-void ub_up() { step_up(Ub, 0.1, 100); }
+void ub_up() { step_up(Ub, 0.1, UB_RANGE.high); }
 // In hand-set mode Ub keeps room for Ue, Ube and half a volt above them.
-void ub_down() { step_down(Ub, 0.1, w_anzj == 2 ? Ue + Ube + 0.5 : 1); }
+void ub_down() { step_down(Ub, 0.1, w_anzj == 2 ? Ue + Ube + UE_MARGIN : UB_RANGE.low); }
 // Against the margin to the supply the step is taken back, not clamped.
 void ube_up() {
     Ube += 0.01;
-    if (Ube >= (Ub - Ue) - 0.5) Ube -= 0.01;
-    if (Ube >= 0.9) Ube = 0.9;
+    if (Ube >= (Ub - Ue) - UE_MARGIN) Ube -= 0.01;
+    if (Ube >= UBE_RANGE.high) Ube = UBE_RANGE.high;
 }
-void ube_down() { step_down(Ube, 0.01, 0.55); }
-void ver_up() { step_up(Ver, 10, 1000); }
-void ver_down() { step_down(Ver, 10, 10); }
+void ube_down() { step_down(Ube, 0.01, UBE_RANGE.low); }
+void ver_up() { step_up(Ver, 10, VER_RANGE.high); }
+void ver_down() { step_down(Ver, 10, VER_RANGE.low); }
 
 // Stepping a divider resistor makes it the given one.
 void r1_up() {
@@ -58,7 +57,7 @@ void re_down() {
 }
 void rp_up() {
     w_anze = 1;
-    step_up(irp, 1, shell::TRIMMER_LAST);
+    step_up(irp, 1, shell::TRIMMER_RANGE.high);
 }
 void rp_down() {
     w_anze = 1;
@@ -68,11 +67,11 @@ void rp_down() {
 // Stepping Ue leaves half-supply mode first.
 void ue_up() {
     w_anzj = 2;
-    step_up(Ue, 0.05, (Ub - Ube) - 0.5);
+    step_up(Ue, 0.05, ue_range().high);
 }
 void ue_down() {
     w_anzj = 2;
-    step_down(Ue, 0.05, 0.5);
+    step_down(Ue, 0.05, ue_range().low);
 }
 void ue_half() {
     w_anzj = 1;

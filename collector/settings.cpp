@@ -1,39 +1,34 @@
-// What solmir.rem holds, in file order (192 bytes with the trailer).
+// What solmir.rem holds, in file order (192 bytes with the trailer), each
+// value within the range its keys keep it in: an index within the table of
+// the series stored, Ue below Ub and Ube.
+#include "collector/limits.h"
 #include "collector/solmir.h"
-#include "shell/resistors/tables.h"
 
 namespace solmir {
 namespace {
 
 using shell::flag_field;
 using shell::real_field;
-using shell::within;
 
+// clang-format off
 constexpr shell::SettingsField FIELDS[] = {
-    real_field(&Ub),      //  0
-    real_field(&Ue),      // 10
-    real_field(&ir1),     // 20
-    real_field(&ir2),     // 30
-    flag_field(&w_anzr),  // 40
-    flag_field(&w_anze),  // 41
-    flag_field(&w_anzj),  // 42
-    real_field(&ire),     // 43
-    real_field(&irp),     // 53
-    real_field(&Ver),     // 63
-    real_field(&Ube),     // 73
-    flag_field(&reihe),   // 83
+    real_field(&Ub,  UB_RANGE),                  //  0
+    real_field(&Ue,  UE_RANGE, ue_range),        // 10
+    real_field(&ir1, shell::ANY_SERIES_RANGE, index_range),  // 20
+    real_field(&ir2, shell::ANY_SERIES_RANGE, index_range),  // 30
+    flag_field(&w_anzr),                         // 40
+    flag_field(&w_anze),                         // 41
+    flag_field(&w_anzj),                         // 42
+    real_field(&ire, shell::ANY_SERIES_RANGE, index_range),  // 43
+    real_field(&irp, shell::TRIMMER_RANGE),             // 53
+    real_field(&Ver, VER_RANGE),                 // 63
+    real_field(&Ube, UBE_RANGE),                 // 73
+    flag_field(&reihe),                          // 83
 };
-
-// Every index must lie in the table of its series; the lookup drops a
-// fraction, so one is allowed. Other values are taken as stored.
-bool usable() {
-    const int last = shell::series_last(reihe);
-    return within(ir1, 0, last) && within(ir2, 0, last) && within(ire, 0, last) &&
-           within(irp, 0, shell::TRIMMER_LAST);
-}
+// clang-format on
 
 }  // namespace
 
-const shell::SettingsLayout settings = {.name = "solmir", .fields = FIELDS, .usable = usable};
+const shell::SettingsLayout settings = {.name = "solmir", .fields = FIELDS};
 
 }  // namespace solmir

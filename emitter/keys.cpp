@@ -1,11 +1,10 @@
 // The keys of the schematic screen: a plain letter or digit raises its
 // quantity, the same key with Alt lowers it. Each action only changes the
 // state; the key loop redraws the results after it.
+#include "emitter/limits.h"
 #include "emitter/vardek.h"
 #include "shell/console/keys.h"
 #include "shell/step.h"
-#include "shell/resistors/tables.h"
-#include "shell/real/real.h"
 
 namespace vardek {
 namespace {
@@ -15,15 +14,15 @@ using shell::step_up;
 namespace scan = shell::scan;
 
 // The index limit follows the series active at the moment of the key.
-Real last_index() { return shell::series_last(reihe); }
+long double last_index() { return index_range().high; }
 
-void ub_up() { step_up(Ub, 0.1, 100); }
+void ub_up() { step_up(Ub, 0.1, UB_RANGE.high); }
 // In hand-set mode Ub stays at least 0.5 V above Uc.
-void ub_down() { step_down(Ub, 0.1, w_anzj == 2 ? Uc + 0.5 : 1); }
-void ube_up() { step_up(Ube, 0.01, 0.9); }
-void ube_down() { step_down(Ube, 0.01, 0.55); }
-void ver_up() { step_up(Ver, 10, 1000); }
-void ver_down() { step_down(Ver, 10, 10); }
+void ub_down() { step_down(Ub, 0.1, w_anzj == 2 ? Uc + UC_MARGIN : UB_RANGE.low); }
+void ube_up() { step_up(Ube, 0.01, UBE_RANGE.high); }
+void ube_down() { step_down(Ube, 0.01, UBE_RANGE.low); }
+void ver_up() { step_up(Ver, 10, VER_RANGE.high); }
+void ver_down() { step_down(Ver, 10, VER_RANGE.low); }
 
 // Stepping a divider resistor makes it the given one.
 void r1_up() {
@@ -46,17 +45,17 @@ void rc_up() { step_up(irc, 1, last_index()); }
 void rc_down() { step_down(irc, 1, 0); }
 void re_up() { step_up(ire, 1, last_index()); }
 void re_down() { step_down(ire, 1, 0); }
-void rp_up() { step_up(irp, 1, shell::TRIMMER_LAST); }
+void rp_up() { step_up(irp, 1, shell::TRIMMER_RANGE.high); }
 void rp_down() { step_down(irp, 1, 0); }
 
 // Stepping Uc leaves half-supply mode first.
 void uc_up() {
     w_anzj = 2;
-    step_up(Uc, 0.05, Ub - 0.5);
+    step_up(Uc, 0.05, uc_range().high);
 }
 void uc_down() {
     w_anzj = 2;
-    step_down(Uc, 0.05, 0.5);
+    step_down(Uc, 0.05, uc_range().low);
 }
 void uc_half() {
     w_anzj = 1;

@@ -88,7 +88,7 @@ void exit_screen(const Program& p) {
 
 }  // namespace
 
-void run(const Program& p) {
+bool run(const Program& p) {
     // Any key but ESC and Space starts over: defaults, file, intro screen.
     do {
         a = 0;
@@ -107,7 +107,7 @@ void run(const Program& p) {
     exit_screen(p);
     // On the terminal before the save, however long the disk takes.
     show_screen();
-    rems(p.settings);
+    return rems(p.settings);
 }
 
 }  // namespace shell

@@ -6,7 +6,8 @@
 
 namespace shell {
 
-// Runs the whole flow on the console; returns when the program is to end.
-void run(const Program& program);
+// Runs the whole flow on the console; returns when the program is to end,
+// false when the settings could not be saved (save_failure() says why).
+bool run(const Program& program);
 
 }  // namespace shell

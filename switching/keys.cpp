@@ -2,11 +2,10 @@
 // same key with Alt lowers it; the load Rc goes by the cursor keys, in bigger
 // steps with Alt and Ctrl. Each action only changes the state; the key loop
 // redraws the results after it.
+#include "switching/limits.h"
 #include "switching/tigrun.h"
 #include "shell/console/keys.h"
 #include "shell/step.h"
-#include "shell/resistors/tables.h"
-#include "shell/real/real.h"
 
 namespace tigrun {
 namespace {
@@ -15,24 +14,21 @@ using shell::step_down;
 using shell::step_up;
 namespace scan = shell::scan;
 
-constexpr Real RC_MIN = 1;
-constexpr Real RC_MAX = 1000000;
-
-void ub_up() { step_up(Ub, 0.1, 100); }
-void ub_down() { step_down(Ub, 0.1, 0.8); }
-void uv_up() { step_up(Uv, 0.1, 100); }
-void uv_down() { step_down(Uv, 0.1, 0.9); }
-void ver_up() { step_up(Ver, 10, 100000); }
-void ver_down() { step_down(Ver, 10, 10); }
-void rv_up() { step_up(irv, 1, shell::E24_LAST); }
-void rv_down() { step_down(irv, 1, 0); }
+void ub_up() { step_up(Ub, 0.1, UB_RANGE.high); }
+void ub_down() { step_down(Ub, 0.1, UB_RANGE.low); }
+void uv_up() { step_up(Uv, 0.1, UV_RANGE.high); }
+void uv_down() { step_down(Uv, 0.1, UV_RANGE.low); }
+void ver_up() { step_up(Ver, 10, VER_RANGE.high); }
+void ver_down() { step_down(Ver, 10, VER_RANGE.low); }
+void rv_up() { step_up(irv, 1, RV_RANGE.high); }
+void rv_down() { step_down(irv, 1, RV_RANGE.low); }
 template <int step>
 void rc_up() {
-    step_up(Rc, step, RC_MAX);
+    step_up(Rc, step, RC_RANGE.high);
 }
 template <int step>
 void rc_down() {
-    step_down(Rc, step, RC_MIN);
+    step_down(Rc, step, RC_RANGE.low);
 }
 
 // codes: the plain keys; scan: the key after a 0 (Alt forms, cursor keys).

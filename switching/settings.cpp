@@ -1,30 +1,25 @@
-// What tigrun.rem holds, in file order (158 bytes with the trailer).
+// What tigrun.rem holds, in file order (158 bytes with the trailer), each
+// value within the range its keys keep it in.
+#include "switching/limits.h"
 #include "switching/tigrun.h"
-#include "shell/resistors/tables.h"
 
 namespace tigrun {
 namespace {
 
 using shell::real_field;
-using shell::within;
 
+// clang-format off
 constexpr shell::SettingsField FIELDS[] = {
-    real_field(&Ub),   //  0
-    real_field(&irv),  // 10
-    real_field(&Uv),   // 20
-    real_field(&Rc),   // 30
-    real_field(&Ver),  // 40
+    real_field(&Ub,  UB_RANGE),   //  0
+    real_field(&irv, RV_RANGE),   // 10
+    real_field(&Uv,  UV_RANGE),   // 20
+    real_field(&Rc,  RC_RANGE),   // 30
+    real_field(&Ver, VER_RANGE),  // 40
 };
-
-// Only values the keys could have set: the results divide by Rc and by
-// Ub - 0.2, and Rv is looked up in the E24 table.
-bool usable() {
-    return within(Ub, 0.8, 100) && within(Uv, 0.9, 100) && within(irv, 0, shell::E24_LAST) &&
-           within(Rc, 1, 1000000) && within(Ver, 10, 100000);
-}
+// clang-format on
 
 }  // namespace
 
-const shell::SettingsLayout settings = {.name = "tigrun", .fields = FIELDS, .usable = usable};
+const shell::SettingsLayout settings = {.name = "tigrun", .fields = FIELDS};
 
 }  // namespace tigrun

@@ -4,6 +4,9 @@
 #include <span>
 #include "shell/real/real.h"
 
+#include "shell/resistors/tables.h"
+#include "shell/step.h"
+
 namespace shell {
 
 // A program's fixed resistors: each index with the scratch value that holds
@@ -24,6 +27,13 @@ Real series_value(std::uint8_t reihe, Real index);
 inline Real ohms(const SeriesSet& set, Real index) { return series_value(*set.reihe, index); }
 // The last index of the active series.
 int series_last(std::uint8_t reihe);
+// The indices a resistor's keys keep to: those of the active series; of any
+// series; of the trimmer table.
+inline Range series_range(std::uint8_t reihe) {
+    return {0, static_cast<long double>(series_last(reihe))};
+}
+constexpr Range ANY_SERIES_RANGE{0, E24_LAST};
+constexpr Range TRIMMER_RANGE{0, TRIMMER_LAST};
 
 // "E12" or "E24" in brown at (66, 25), by reihe.
 void show_series_label(std::uint8_t reihe);

@@ -1,11 +1,13 @@
 #include "shell/settings/layout.h"
 
+#include <cmath>
 #include <cstring>
-
-#include "shell/real/real.h"
+#include <limits>
 
 namespace shell {
 namespace {
+
+static_assert(std::numeric_limits<long double>::digits == 64, "80-bit long double expected");
 
 // Three lines for a person who opens the file; never read back.
 constexpr char TRAILER[] =
@@ -21,34 +23,40 @@ std::size_t fields_size(const SettingsLayout& layout) {
     return n;
 }
 
-bool valid(const SettingsLayout& layout) {
-    for (const SettingsField& f : layout.fields) {
-        if (f.real && !is_finite(*f.real)) return false;
-        if (f.flag && *f.flag != 1 && *f.flag != 2) return false;
-    }
-    return !layout.usable || layout.usable();
+void field_to_bytes(const SettingsField& f, std::uint8_t* out) {
+    if (f.real)
+        real_to_bytes(*f.real, out);
+    else
+        *out = *f.flag;
 }
 
-// Field by field; behind the end of a short image the values stay.
-void take_image(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size) {
-    std::size_t at = 0;
-    for (const SettingsField& f : layout.fields) {
-        if (at >= size) break;
-        const std::size_t n = size - at < f.width() ? size - at : f.width();
-        if (f.real) {
-            // A real cut by the end keeps its own bytes behind the cut.
-            std::uint8_t bytes[REAL_BYTES];
-            to_bytes(*f.real, bytes);
-            std::memcpy(bytes, data + at, n);
-            from_bytes(bytes, *f.real);
-        } else {
-            *f.flag = data[at];
-        }
-        at += f.width();
+// The bytes of one field as stored, the value kept where they are unusable.
+bool take_field(const SettingsField& f, const std::uint8_t* in) {
+    if (f.flag) {
+        if (*in != 1 && *in != 2) return false;
+        *f.flag = *in;
+        return true;
     }
+    long double v;
+    if (!real_from_bytes(in, v) || !f.range.holds(v)) return false;
+    *f.real = v;
+    return true;
 }
 
 }  // namespace
+
+void real_to_bytes(long double v, std::uint8_t* out) { std::memcpy(out, &v, REAL_SIZE); }
+
+bool real_from_bytes(const std::uint8_t* in, long double& v) {
+    const bool integer_bit = in[7] & 0x80;
+    const unsigned exponent = (in[8] | in[9] << 8) & 0x7FFF;
+    if (exponent != 0 && !integer_bit) return false;
+    long double r = 0;
+    std::memcpy(&r, in, REAL_SIZE);
+    if (!std::isfinite(r)) return false;
+    v = r;
+    return true;
+}
 
 std::size_t settings_size(const SettingsLayout& layout) {
     return fields_size(layout) + TRAILER_SIZE;
@@ -58,10 +66,7 @@ std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out, std
     if (settings_size(layout) > size) return 0;
     std::size_t at = 0;
     for (const SettingsField& f : layout.fields) {
-        if (f.real)
-            to_bytes(*f.real, out + at);
-        else
-            out[at] = *f.flag;
+        field_to_bytes(f, out + at);
         at += f.width();
     }
     std::memcpy(out + at, TRAILER, TRAILER_SIZE);
@@ -69,15 +74,29 @@ std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out, std
 }
 
 bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size) {
-    std::uint8_t before[SETTINGS_MAX];
-    const std::size_t fields = fields_size(layout);
-    if (fields > SETTINGS_MAX) return false;
-    encode_settings(layout, before, SETTINGS_MAX);
-    take_image(layout, data, size);
-    if (valid(layout)) return true;
-    // A damaged or foreign file counts as missing.
-    take_image(layout, before, fields);
-    return false;
+    std::uint8_t defaults[SETTINGS_MAX];
+    if (!encode_settings(layout, defaults, sizeof defaults)) return false;
+    bool all = true;
+    // The fixed ranges first; behind the end of a short image the values stay.
+    std::size_t at = 0;
+    for (const SettingsField& f : layout.fields) {
+        if (at >= size) break;
+        std::uint8_t bytes[REAL_SIZE];
+        std::memcpy(bytes, defaults + at, f.width());
+        std::memcpy(bytes, data + at, size - at < f.width() ? size - at : f.width());
+        all = take_field(f, bytes) && all;
+        at += f.width();
+    }
+    // Then the ranges that follow other values, against the values kept.
+    at = 0;
+    for (const SettingsField& f : layout.fields) {
+        if (f.follows && !f.follows().holds(*f.real)) {
+            real_from_bytes(defaults + at, *f.real);
+            all = false;
+        }
+        at += f.width();
+    }
+    return all;
 }
 
 }  // namespace shell

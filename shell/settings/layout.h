@@ -5,29 +5,37 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include "shell/real/real.h"
+
+#include "shell/step.h"
 
 namespace shell {
 
+// One value of the file. A real keeps to the range its keys keep it in:
+// fixed, and where given one that follows other values (asked only once the
+// fixed ranges of all fields are checked).
 struct SettingsField {
-    Real* real = nullptr;          // 10 bytes
+    long double* real = nullptr;   // 10 bytes
     std::uint8_t* flag = nullptr;  // 1 byte, 1 or 2
-    constexpr std::size_t width() const { return real ? REAL_BYTES : 1; }
+    Range range{0, 0};
+    Range (*follows)() = nullptr;
+    constexpr std::size_t width() const { return real ? 10 : 1; }
 };
-constexpr SettingsField real_field(Real* v) { return {v, nullptr}; }
+constexpr SettingsField real_field(long double* v, Range range, Range (*follows)() = nullptr) {
+    return {v, nullptr, range, follows};
+}
 constexpr SettingsField flag_field(std::uint8_t* v) { return {nullptr, v}; }
 
 struct SettingsLayout {
     const char* name;  // "vardek": the executable, and NAME.rem
     std::span<const SettingsField> fields;
-    // Whether the values just read can be worked with; a file that fails is
-    // taken as missing. Every real must be finite and every flag 1 or 2
-    // before this is asked.
-    bool (*usable)();
 };
 
-// The range check of a usable(): low <= v <= high.
-constexpr bool within(Real v, Real low, Real high) { return v >= low && v <= high; }
+constexpr std::size_t REAL_SIZE = 10;
+// The one encoding of a real in the file. real_from_bytes is false for an
+// encoding the arithmetic cannot work with: not finite, or not canonical
+// (integer bit clear under a non-zero exponent).
+void real_to_bytes(long double v, std::uint8_t* out);
+bool real_from_bytes(const std::uint8_t* in, long double& v);
 
 constexpr std::size_t TRAILER_SIZE = 108;
 // Large enough for every layout; the largest holds 201 bytes.
@@ -36,9 +44,12 @@ std::size_t settings_size(const SettingsLayout& layout);
 
 // The file image of the present values, trailer included; returns its size.
 std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out, std::size_t size);
-// Takes over a file image: a short image fills the leading fields (a field
-// cut by the end takes only the bytes there); a damaged one changes nothing.
-// Returns whether the values were taken over.
+// Takes over a file image field by field over the present values, which are
+// the defaults: a short image fills the leading fields (a field cut by the
+// end keeps the rest of its present bytes), and a field whose value is
+// unusable (see real_from_bytes; a flag other than 1 or 2; a real outside
+// its range) keeps its present value. Returns whether every field of the
+// image was taken over.
 bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size);
 
 }  // namespace shell

@@ -52,7 +52,7 @@ bool own_directory(char* dir, std::size_t size) {
 }  // namespace
 
 bool search_path(const char* name, const char* path_var, char* dir, std::size_t size) {
-    char file[PATH_BUF];
+    static char file[PATH_BUF];
     if (is_program(name)) {
         if (size == 0) return false;
         dir[0] = '\0';
@@ -70,7 +70,7 @@ bool search_path(const char* name, const char* path_var, char* dir, std::size_t 
 }
 
 bool rem_pfad(const SettingsLayout& layout, char* path, std::size_t size) {
-    char dir[PATH_BUF];
+    static char dir[PATH_BUF];
     // Not found along PATH: beside the running executable all the same, under
     // the program's own name, never a bare ".rem" that every program would share.
     if (!search_path(layout.name, std::getenv("PATH"), dir, sizeof dir) &&

@@ -1,7 +1,7 @@
-// The user's state directory, where the values go when the program's own
-// directory is not the user's to write.
-#include "shell/settings/place.h"
-
+// The user's state folder, where the values go when the program's own
+// folder is not the user's to save in. Only a folder of the user's own is
+// used, and nobody else may look into it.
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "shell/settings/place.h"
 
 namespace shell {
 namespace {
@@ -26,48 +28,62 @@ const char* home_directory() {
 
 bool fits(int n, std::size_t size) { return n >= 0 && static_cast<std::size_t>(n) < size; }
 
+// $XDG_STATE_HOME, else ~/.local/state, with the suite's folder.
+bool folder_path(char* out, std::size_t size) {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (absolute(state)) return fits(std::snprintf(out, size, "%s/%s", state, SUITE), size);
+    const char* home = home_directory();
+    return home && fits(std::snprintf(out, size, "%s/.local/state/%s", home, SUITE), size);
+}
+
+// One component below the folder at, made with mode 0700 where missing and
+// make is set. The last one is opened without following a link.
+int open_component(int at, const char* name, bool last, bool make) {
+    if (make && mkdirat(at, name, 0700) != 0 && errno != EEXIST) return -1;
+    const int flags = last ? O_RDONLY | O_NOFOLLOW : O_PATH;
+    return openat(at, name, flags | O_DIRECTORY | O_CLOEXEC);
+}
+
 }  // namespace
 
-bool directory_writable(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    if (!slash) return access(".", W_OK | X_OK) == 0;
-    char dir[PATH_BUF];
-    const int len = slash == path ? 1 : static_cast<int>(slash - path);
-    if (!fits(std::snprintf(dir, sizeof dir, "%.*s", len, path), sizeof dir)) return false;
-    return access(dir, W_OK | X_OK) == 0;
-}
-
-bool may_save_beside(const char* path) {
-    struct stat st;
-    return directory_writable(path) ||
-           (stat(path, &st) == 0 && S_ISREG(st.st_mode) && access(path, W_OK) == 0);
-}
-
 bool state_pfad(const SettingsLayout& layout, char* path, std::size_t size) {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (absolute(state))
-        return fits(std::snprintf(path, size, "%s/%s/%s.rem", state, SUITE, layout.name), size);
-    const char* home = home_directory();
-    return home &&
-           fits(std::snprintf(path, size, "%s/.local/state/%s/%s.rem", home, SUITE, layout.name),
-                size);
+    static char folder[PATH_BUF];
+    return folder_path(folder, sizeof folder) &&
+           fits(std::snprintf(path, size, "%s/%s.rem", folder, layout.name), size);
 }
 
-bool make_parent_directories(const char* path) {
-    char dir[PATH_BUF];
-    if (!fits(std::snprintf(dir, sizeof dir, "%s", path), sizeof dir)) return false;
-    char* end = std::strrchr(dir, '/');
-    if (!end) return true;
-    *end = '\0';
-    // Each component from the top down; existing ones stay as they are.
-    for (char* p = dir + 1;; ++p) {
-        if (*p != '/' && *p != '\0') continue;
-        const char c = *p;
-        *p = '\0';
-        if (mkdir(dir, 0700) != 0 && errno != EEXIST) return false;
-        if (c == '\0') return true;
-        *p = c;
+int open_state_folder(bool make) {
+    static char folder[PATH_BUF];
+    if (!folder_path(folder, sizeof folder)) {
+        errno = ENOENT;
+        return -1;
     }
+    int at = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    // Each component from the top down; those above the suite's folder stay
+    // as they are.
+    for (char* name = folder + 1; at >= 0;) {
+        char* end = std::strchr(name, '/');
+        if (end) *end = '\0';
+        const int next = *name ? open_component(at, name, !end, make) : dup(at);
+        const int error = errno;
+        close(at);
+        errno = error;
+        at = next;
+        if (!end) break;
+        name = end + 1;
+    }
+    struct stat st;
+    if (at < 0 || fstat(at, &st) != 0) {
+        if (at >= 0) close(at);
+        return -1;
+    }
+    // Another user's folder is not used; the user's own is closed to others.
+    if (st.st_uid != geteuid() || ((st.st_mode & 077) && fchmod(at, 0700) != 0)) {
+        close(at);
+        errno = st.st_uid != geteuid() ? NOT_THE_USERS : errno;
+        return -1;
+    }
+    return at;
 }
 
 }  // namespace shell

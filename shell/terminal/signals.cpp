@@ -82,6 +82,15 @@ void fatal(int sig) {
     std::raise(sig);
 }
 
+// The crash handler's own stack: a stack overflow leaves none to run on.
+bool own_crash_stack() {
+    alignas(16) static char crash_stack[64 * 1024];
+    stack_t ss{};
+    ss.ss_sp = crash_stack;
+    ss.ss_size = sizeof crash_stack;
+    return sigaltstack(&ss, nullptr) == 0;
+}
+
 void install(int sig, void (*handler)(int), int flags) {
     struct sigaction sa {};
     sa.sa_handler = handler;
@@ -103,7 +112,7 @@ bool open_wake_pipe() {
 void apply(const Disposition& d) {
     switch (d.reaction) {
         case Reaction::EVENT: install(d.sig, note, (d.event & SIGNAL_QUIT) ? 0 : SA_RESTART); break;
-        case Reaction::DIE: install(d.sig, fatal, SA_RESETHAND | SA_NODEFER); break;
+        case Reaction::DIE: install(d.sig, fatal, SA_RESETHAND | SA_NODEFER | SA_ONSTACK); break;
         case Reaction::IGNORE: install(d.sig, SIG_IGN, 0); break;
     }
 }
@@ -112,7 +121,7 @@ void apply(const Disposition& d) {
 
 bool install_signals(int out_fd) {
     crash_fd = out_fd;
-    if (!open_wake_pipe()) return false;
+    if (!open_wake_pipe() || !own_crash_stack()) return false;
     for (const Disposition& d : TABLE) apply(d);
     // The real-time signals end the process by default too.
     for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) apply({sig, Reaction::DIE, 0});

@@ -14,7 +14,8 @@ enum SignalEvent : unsigned {
     SIGNAL_RESUME = 16,  // SIGCONT
 };
 
-// out_fd: where a crash writes the display reset.
+// out_fd: where a crash writes the display reset; the crash handler runs on
+// a stack of its own, so even a stack overflow gives the terminal back.
 bool install_signals(int out_fd);
 void remove_signals();
 // Readable when a signal has come, until drained.

@@ -127,32 +127,70 @@ const IndexCase INDEX_CASES[] = {
 
 class SettingsRead : public StateTest, public ::testing::WithParamInterface<IndexCase> {};
 
-TEST_P(SettingsRead, OutsideItsTableTheFileCountsAsMissing) {
+// The index outside its table takes its default; Ub and the series beside
+// it are kept.
+TEST_P(SettingsRead, OutsideItsTableOnlyTheIndexTakesItsDefault) {
     Bytes image = golden_default_file();
-    put_real(image, 0, 12.5);  // Ub, to see whether the file was taken
+    put_real(image, 0, 12.5);
+    put_real(image, 10, 6.25);  // Ue, which the defaults leave as it is
     put_real(image, GetParam().offset, GetParam().index);
     image[83] = GetParam().reihe;
 
-    s::Ub = 7;
+    s::defaults();
+    long double* const index = GetParam().offset == 20   ? &s::ir1
+                               : GetParam().offset == 30 ? &s::ir2
+                               : GetParam().offset == 43 ? &s::ire
+                                                         : &s::irp;
+    const long double before = *index;
     const bool taken = shell::decode_settings(s::settings, image.data(), image.size());
     EXPECT_EQ(taken, GetParam().usable);
-    EXPECT_EQ(s::Ub, GetParam().usable ? 12.5 : 7);
-    EXPECT_EQ(s::reihe, GetParam().usable ? GetParam().reihe : 1);
+    EXPECT_EQ(s::Ub, 12.5);
+    EXPECT_EQ(s::reihe, GetParam().reihe);
+    EXPECT_EQ(*index, GetParam().usable ? GetParam().index : before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsRead, ::testing::ValuesIn(INDEX_CASES),
                          testing_support::CaseName());
 
-TEST_F(SettingsFile, ADamagedFileOnDiskLeavesTheDefaults) {
+// Ub beside a damaged index survives the run, and the next save keeps it.
+TEST_F(SettingsFile, ADamagedFileOnDiskKeepsItsSoundFields) {
     Bytes image = golden_default_file();
     put_real(image, 0, 12.5);
     put_real(image, 20, 200);  // no such E12 index
     dir.write_rem(image);
     run();
-    EXPECT_EQ(s::Ub, 5.0);
+    EXPECT_EQ(s::Ub, 12.5);
     EXPECT_EQ(s::ir1, 65);
-    // and the next save repairs it
-    EXPECT_EQ(dir.read_rem(), golden_default_file());
+    Bytes repaired = golden_default_file();
+    put_real(repaired, 0, 12.5);
+    EXPECT_EQ(dir.read_rem(), repaired);
+}
+
+// Ue is judged against the Ub and Ube kept: a damaged Ub takes its default
+// first, and an Ue above that default's room takes its own.
+TEST_F(SettingsFile, UeIsJudgedAgainstTheUbAndUbeKept) {
+    struct Case {
+        const char* what;
+        long double ub, ue, ube;
+        long double want_ub, want_ue;
+    } cases[] = {
+        {"Ue within 12 V", 12, 8, 0.6, 12, 8},
+        {"Ue above Ub - Ube - 0.5", 12, 11, 0.6, 12, -1},
+        {"Ub damaged: Ue 8 above the default's room", 200, 8, 0.6, 5, -1},
+        {"Ube damaged, its default leaves room", 12, 10.8, 2, 12, 10.8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes image = golden_default_file();
+        put_real(image, 0, c.ub);
+        put_real(image, 10, c.ue);
+        put_real(image, 73, c.ube);
+        s::defaults();
+        const long double default_ue = s::Ue;
+        shell::decode_settings(s::settings, image.data(), image.size());
+        EXPECT_EQ(s::Ub, c.want_ub);
+        EXPECT_EQ(s::Ue, c.want_ue < 0 ? default_ue : c.want_ue);
+    }
 }
 
 }  // namespace

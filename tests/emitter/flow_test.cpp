@@ -366,16 +366,19 @@ const Damage DAMAGED[] = {
 
 class FlowDamaged : public Flow, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(FlowDamaged, TakenAsMissing) {
+// Only the damaged field takes its default: Ub 9 beside it stays, the
+// collector voltage follows it, and the exit saves them.
+TEST_P(FlowDamaged, OnlyTheDamagedFieldTakesItsDefault) {
     State st = defaults_state();
-    st.Ub = 9;  // would show if the file were taken
+    st.Ub = 9;
     GetParam().change(st);
     dir.write_rem(image_of(st));
     host.keys(typed(" "));
     run();
-    const shell::Screen& s = at_key(1);
-    for (int f = 0; f < FIELD_COUNT; ++f) EXPECT_TRUE(field_shows(s, Field(f), DEFAULT_FIELDS[f]));
-    EXPECT_EQ(dir.read_rem(), image_of(defaults_state()));
+    State kept = defaults_state();
+    kept.Ub = 9;
+    kept.Uc = 4.5;
+    EXPECT_EQ(dir.read_rem(), image_of(kept));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FlowDamaged, ::testing::ValuesIn(DAMAGED),

@@ -96,11 +96,13 @@ TEST_F(SettingsFile, TwentyKeysThenTheFile) {
     EXPECT_EQ(dir.read_rem(), image_of(s));
 }
 
-// Files the program takes over as they stand, and files it takes as missing.
+// Files the program takes over as they stand, and files whose damaged
+// fields take their defaults; sound is the part of a change that is kept.
 struct FileCase {
     const char* name;
     void (*change)(State&);
     bool taken;
+    void (*sound)(State&) = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& os, const FileCase& c) { return os << c.name; }
@@ -121,10 +123,16 @@ const FileCase FILES[] = {
     {"index 0 and trimmer 10", [](State& s) { s.ir1 = s.ir2 = s.irc = s.ire = 0; s.irp = 10; },
      true},
     {"fraction in an index", [](State& s) { s.ire = 3.7; s.irp = 9.5; }, true},
-    {"values beyond the key limits", [](State& s) { s.Ub = 1000; s.Ver = 1; s.Ube = 0; }, true},
+    {"values beyond the key limits", [](State& s) { s.Ub = 1000; s.Ver = 1; s.Ube = 0; }, false},
+    {"Uc above Ub - 0.5", [](State& s) { s.w_anzj = 2; s.Ub = 8; s.Uc = 7.6; }, false,
+     [](State& s) { s.w_anzj = 2; s.Ub = 8; }},
+    {"Uc against a damaged Ub's default", [](State& s) { s.w_anzj = 2; s.Ub = 200; s.Uc = 6; },
+     false, [](State& s) { s.w_anzj = 2; }},
+    {"Uc at Ub - 0.5", [](State& s) { s.w_anzj = 2; s.Ub = 8; s.Uc = 7.5; }, true},
     {"ir1 86 under E12", [](State& s) { s.ir1 = 86; }, false},
     {"ir2 200 under E12", [](State& s) { s.ir2 = 200; }, false},
-    {"irc 170 under E24", [](State& s) { s.reihe = 2; s.irc = 170; }, false},
+    {"irc 170 under E24", [](State& s) { s.reihe = 2; s.irc = 170; }, false,
+     [](State& s) { s.reihe = 2; }},
     {"ire negative", [](State& s) { s.ire = -1; }, false},
     {"irp 11", [](State& s) { s.irp = 11; }, false},
     {"irp slightly negative", [](State& s) { s.irp = -0.5; }, false},
@@ -139,14 +147,16 @@ const FileCase FILES[] = {
 
 class SettingsRead : public Settings, public ::testing::WithParamInterface<FileCase> {};
 
-TEST_P(SettingsRead, TakenOrMissing) {
+TEST_P(SettingsRead, TakenOrTheDamagedFieldsDefaulted) {
     ScratchDir dir;
     State s = defaults_state();
     GetParam().change(s);
     dir.write_rem(image_of(s));
     vardek::defaults();
     shell::rem(vardek::settings);
-    EXPECT_TRUE(same_bits(GetParam().taken ? s : defaults_state(), capture()));
+    State expected = defaults_state();
+    if (GetParam().sound) GetParam().sound(expected);
+    EXPECT_TRUE(same_bits(GetParam().taken ? s : expected, capture()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsRead, ::testing::ValuesIn(FILES),

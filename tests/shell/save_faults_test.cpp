@@ -1,6 +1,10 @@
 // Saving under faults: whatever goes wrong, the last good file stays whole.
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/user.h>
@@ -10,10 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -129,6 +137,7 @@ TEST_F(SaveFaults, ReadOnlyFileInAWritableDirectoryIsNotReplaced) {
 enum class AtCall {
     KILL,  // killed on entry
     FAIL,  // the call is skipped and fails with EIO
+    HOLD,  // held there until hold() returns, then let run on (killed on false)
 };
 
 constexpr int KILLED = -1, NOT_REACHED = -2;
@@ -136,7 +145,8 @@ constexpr int KILLED = -1, NOT_REACHED = -2;
 // Runs a save of fill in a child traced by this process and acts at the
 // first system call of the set nr (by number). Returns the save's result
 // (1 saved, 0 failed), KILLED, or NOT_REACHED when the call never came.
-int trace_save(const fs::path& file, char fill, std::initializer_list<long> nr, AtCall act) {
+int trace_save(const fs::path& file, char fill, std::initializer_list<long> nr, AtCall act,
+               const std::function<bool()>& hold = nullptr) {
     pid_t pid = fork();
     if (pid == 0) {
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
@@ -165,7 +175,8 @@ int trace_save(const fs::path& file, char fill, std::initializer_list<long> nr, 
             std::find(nr.begin(), nr.end(), static_cast<long>(regs.orig_rax)) == nr.end())
             continue;
         reached = true;
-        if (act == AtCall::KILL) {
+        if (act == AtCall::HOLD && hold()) continue;
+        if (act != AtCall::FAIL) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             return KILLED;
@@ -197,25 +208,113 @@ TEST_F(SaveFaults, FailedRenameLeavesNoTemporaryFile) {
     EXPECT_TRUE(only_the_file());
 }
 
-// Killed while its bytes go to the disk, a save leaves nothing that outlives
-// the next one; the next one also clears what earlier programs left.
-TEST_F(SaveFaults, AnInterruptedSaveLeavesNothingBehindTheNextSave) {
+// Killed while its bytes go to the disk, a save leaves a temporary file
+// whose lock is free: the next save removes it. What may belong to a save
+// still running stays: a file whose lock is held, an empty young one (just
+// made, not yet locked), another program's, and names of another form.
+TEST_F(SaveFaults, TheCleanupRemovesOnlyWhatIsProvablyAbandoned) {
     ASSERT_TRUE(kill_save_at(file, 'B', {SYS_fsync, SYS_fdatasync}));
     EXPECT_TRUE(old_file_whole());
-    const pid_t gone = fork();
-    if (gone == 0) _exit(0);
-    waitpid(gone, nullptr, 0);
-    const fs::path stale = dir / ("vardek.rem." + std::to_string(gone) + ".0.tmp");
-    const fs::path running = dir / ("vardek.rem." + std::to_string(getppid()) + ".0.tmp");
-    const fs::path other = dir / ("solmir.rem." + std::to_string(gone) + ".0.tmp");
-    for (const fs::path& p : {stale, running, other}) std::ofstream(p) << "x";
+    std::vector<fs::path> left;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".tmp") left.push_back(e.path());
+    ASSERT_EQ(left.size(), 1u) << "the killed save's file";
+    const fs::path locked = dir / "vardek.rem.00000000000000aa.tmp";
+    const fs::path young = dir / "vardek.rem.00000000000000bb.tmp";
+    const fs::path other = dir / "solmir.rem.00000000000000cc.tmp";
+    const fs::path old_form = dir / ("vardek.rem." + std::to_string(getpid() + 100000) + ".0.tmp");
+    for (const fs::path& p : {locked, other, old_form}) std::ofstream(p) << "x";
+    std::ofstream{young};
+    int holder[2];
+    ASSERT_EQ(pipe(holder), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(locked.c_str(), O_RDONLY);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
+        char c;
+        [[maybe_unused]] ssize_t n = write(holder[1], "l", 1);
+        n = ::read(holder[0], &c, 1);  // until the test is done
+        _exit(0);
+    }
+    char c;
+    ASSERT_EQ(::read(holder[0], &c, 1), 1);
     const auto next = image('C');
     ASSERT_TRUE(shell::write_settings_file(file.c_str(), next.data(), next.size()));
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(running)) << "the file of a save still running";
+    EXPECT_FALSE(fs::exists(left[0])) << "the killed save's file";
+    EXPECT_TRUE(fs::exists(locked)) << "the file of a save still running";
+    EXPECT_TRUE(fs::exists(young)) << "a file just made";
     EXPECT_TRUE(fs::exists(other)) << "another program's file";
-    fs::remove(running);
-    fs::remove(other);
+    EXPECT_TRUE(fs::exists(old_form)) << "a name of another form";
+    [[maybe_unused]] ssize_t n = write(holder[1], "x", 1);
+    waitpid(pid, nullptr, 0);
+}
+
+// The names of temporary files cannot be guessed: all the names a save of
+// this process could once have used, made beforehand, do not stop it.
+TEST_F(SaveFaults, PremadeTemporaryNamesDoNotStopTheSave) {
+    const int status = in_child([&] {
+        for (int k = 0; k < 100; ++k)
+            std::ofstream(
+                dir / ("vardek.rem." + std::to_string(getpid()) + "." + std::to_string(k) + ".tmp"))
+                << "x";
+        const auto next = image('B');
+        return shell::write_settings_file(file.c_str(), next.data(), next.size()) ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read(file), std::string(201, 'B'));
+}
+
+// A save in another PID namespace (another container, say) whose process
+// id means nothing here keeps its temporary file while the save runs, and
+// completes.
+TEST_F(SaveFaults, ALiveSaveOfAnotherPidNamespaceKeepsItsTemporaryFile) {
+    if (geteuid() != 0) GTEST_SKIP() << "a PID namespace needs root";
+    int unused = 20000;
+    while (unused < 32000 && (kill(unused, 0) == 0 || errno != ESRCH)) ++unused;
+    int report[2], go[2];
+    ASSERT_EQ(pipe(report), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t outer = fork();
+    if (outer == 0) {
+        if (unshare(CLONE_NEWPID) != 0) _exit(77);
+        const pid_t first = fork();  // the namespace's first process
+        if (first == 0) {
+            // The saving process gets an id no process here has.
+            if (FILE* f = std::fopen("/proc/sys/kernel/ns_last_pid", "w")) {
+                std::fprintf(f, "%d", unused - 1);
+                std::fclose(f);
+            }
+            const int saved = trace_save(file, 'N', {SYS_fsync, SYS_fdatasync}, AtCall::HOLD, [&] {
+                char c = 's';
+                return write(report[1], &c, 1) == 1 && ::read(go[0], &c, 1) == 1;
+            });
+            _exit(saved == 1 ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(first, &status, 0);
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 3);
+    }
+    close(report[1]);
+    char c;
+    if (::read(report[0], &c, 1) != 1) {
+        int status = 0;
+        waitpid(outer, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no PID namespace here";
+        FAIL() << "the save in the namespace never reached its fsync, status " << status;
+    }
+    std::vector<fs::path> live;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".tmp") live.push_back(e.path());
+    ASSERT_EQ(live.size(), 1u);
+    const auto next = image('C');
+    EXPECT_TRUE(shell::write_settings_file(file.c_str(), next.data(), next.size()));
+    EXPECT_TRUE(fs::exists(live[0])) << "the live save's file was removed";
+    ASSERT_EQ(write(go[1], "g", 1), 1);
+    int status = 0;
+    waitpid(outer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the save in the namespace failed";
+    EXPECT_EQ(read(file), std::string(201, 'N'));
     EXPECT_TRUE(no_leftovers(dir));
 }
 
@@ -295,6 +394,85 @@ TEST_F(SaveFaults, PlantedLinkInAStickyDirectoryIsNotFollowed) {
     EXPECT_TRUE(shell::write_settings_file(link.c_str(), next.data(), next.size()));
     EXPECT_EQ(read(file), std::string(201, 'B'));
     EXPECT_TRUE(fs::is_symlink(link));
+}
+
+// Another user makes the settings name in a sticky folder a FIFO and keeps
+// swapping it with a link to a file of the saving user's (root's own 0600
+// file when root saves), a fresh pair for each save. No save ever writes that
+// file, whoever saves: for two seconds, thousands of rounds (today's
+// attackers won a few of them before every open was O_NOFOLLOW).
+TEST_F(SaveFaults, ASwappedFifoAndLinkNeverLeadTheSaveElsewhere) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the files of another user need root (the test makes them as root)";
+    const fs::path shared = dir / "shared";
+    fs::create_directories(shared);
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path name = shared / "vardek.rem", swap = shared / "swap";
+    for (uid_t saver : {0u, 65534u}) {
+        SCOPED_TRACE(saver ? "an ordinary user saves" : "root saves");
+        const fs::path victim = dir / ("victim" + std::to_string(saver));
+        std::ofstream(victim) << "mine";
+        ASSERT_EQ(chown(victim.c_str(), saver, saver), 0);
+        fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write);
+        const auto next = image('B');
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+        int rounds = 0;
+        while (std::chrono::steady_clock::now() < end && read(victim) == "mine") {
+            int ready[2];
+            ASSERT_EQ(pipe(ready), 0);
+            const pid_t swapper = fork();
+            if (swapper == 0) {
+                if (setgid(65533) != 0 || setuid(65533) != 0) _exit(2);
+                unlink(name.c_str());
+                unlink(swap.c_str());
+                if (mkfifo(name.c_str(), 0666) != 0 || symlink(victim.c_str(), swap.c_str()) != 0)
+                    _exit(2);
+                if (write(ready[1], "r", 1) != 1) _exit(2);
+                for (;;)
+                    syscall(SYS_renameat2, AT_FDCWD, name.c_str(), AT_FDCWD, swap.c_str(),
+                            RENAME_EXCHANGE);
+            }
+            close(ready[1]);
+            char c;
+            const bool set = ::read(ready[0], &c, 1) == 1;
+            close(ready[0]);
+            if (set) {
+                in_child([&] {
+                    if (saver && (setgid(saver) != 0 || setuid(saver) != 0)) return 2;
+                    return shell::write_settings_file(name.c_str(), next.data(), next.size()) ? 0
+                                                                                              : 1;
+                });
+            }
+            kill(swapper, SIGKILL);
+            waitpid(swapper, nullptr, 0);
+            ASSERT_TRUE(set) << "the FIFO and the link could not be made";
+            ++rounds;
+        }
+        EXPECT_GT(rounds, 100);
+        EXPECT_EQ(read(victim), "mine") << "the user's file was written in round " << rounds;
+    }
+}
+
+// A file-size limit cuts the in-place rewrite (a second hard link keeps the
+// file from being replaced) short: the old bytes are written back.
+TEST_F(SaveFaults, ACutInPlaceRewriteWritesTheOldBytesBack) {
+    fs::create_hard_link(file, dir / "link.rem");
+    for (std::size_t old_size : {201u, 120u}) {
+        SCOPED_TRACE(old_size);
+        const auto old = image('A', old_size);
+        ASSERT_TRUE(shell::write_settings_file(file.c_str(), old.data(), old.size()));
+        const int status = in_child([&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{150, 150};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+            const auto next = image('B', 201);
+            return shell::write_settings_file(file.c_str(), next.data(), next.size()) ? 1 : 0;
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(read(file), std::string(old_size, 'A'));
+        EXPECT_EQ(fs::hard_link_count(file), 2u);
+    }
 }
 
 TEST_F(SaveFaults, TwoInstancesSavingAtOnceLeaveOneWholeFile) {

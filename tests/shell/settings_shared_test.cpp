@@ -8,12 +8,15 @@
 // so the user reaches it wherever the build lies.
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,20 +29,20 @@
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
-#include "shell/real/real.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
 
 namespace {
 
-Real volts;
-const shell::SettingsField FIELDS[] = {shell::real_field(&volts)};
-const shell::SettingsLayout LAYOUT{"probe", FIELDS, nullptr};
-constexpr Real DEFAULT = 5, SAVED = 9;
+long double volts;
+const shell::SettingsField FIELDS[] = {shell::real_field(&volts, {0, 100})};
+const shell::SettingsLayout LAYOUT{"probe", FIELDS};
+constexpr long double DEFAULT = 5, SAVED = 9;
 constexpr uid_t NOBODY = 65534;
+constexpr uid_t OTHER = 65533;  // another local user, as root makes them
 
-std::string file_of(Real v) {
+std::string file_of(long double v) {
     const Bytes b = bytes_of(v);
     return std::string(b.begin(), b.end()).append(SETTINGS_TRAILER);
 }
@@ -54,11 +57,11 @@ enum class Saved { beside, state, nowhere };
 struct Case {
     const char* what;
     bool program_dir_writable;
-    Real beside;        // the file beside the program before the run; 0: none
-    bool beside_users;  // that file is the user's to write, not the administrator's
-    Real own;           // the user's file in the state directory before; 0: none
+    long double beside;  // the file beside the program before the run; 0: none
+    bool beside_users;   // that file is the user's to write, not the administrator's
+    long double own;     // the user's file in the state directory before; 0: none
     bool state_writable;
-    Real first;  // what the first start reads
+    long double first;  // what the first start reads
     Saved saved;
 };
 
@@ -73,12 +76,17 @@ const Case CASES[] = {
     {"unwritable state directory: the message", false, 12, false, 0, false, 12, Saved::nowhere},
     {"unwritable, but the file beside is the user's: rewritten in place", false, 12, true, 7, true,
      12, Saved::beside},
+    {"the user's folder, a file beside the user may not write (root's): the state folder", true, 12,
+     false, 0, true, 12, Saved::state},
+    {"the same, the user's values there from an earlier run come first", true, 12, false, 7, true,
+     7, Saved::state},
 };
 
 // What the child saw: the value of each start and whether the message came.
 struct Seen {
-    Real first = 0, second = 0;
+    long double first = 0, second = 0;
     bool message = false;
+    char failure[512] = "";
 };
 
 // Set in the installed copy: the pipe to write what it saw to.
@@ -105,6 +113,7 @@ public:
         volts = DEFAULT;
         shell::rem(LAYOUT);
         seen.second = volts;
+        std::snprintf(seen.failure, sizeof seen.failure, "%s", shell::save_failure());
         _exit(write(std::atoi(fd), &seen, sizeof seen) == sizeof seen ? 0 : 3);
     }
 };
@@ -149,7 +158,7 @@ protected:
                                           : fs::perms::owner_read | fs::perms::owner_exec);
         }
     }
-    void put(const fs::path& file, Real v) const {
+    void put(const fs::path& file, long double v) const {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << file_of(v);
         if (root) {
@@ -157,13 +166,15 @@ protected:
         }
     }
 
-    // Two starts as the user, in the installed copy (see below).
-    Seen run_as_user() {
+    // Two starts as the user, in the installed copy (see below); with
+    // hide_proc, where /proc is covered.
+    Seen run_as_user(bool hide_proc = false) {
         int fds[2];
         EXPECT_EQ(pipe(fds), 0);
         const pid_t pid = fork();
         if (pid == 0) {
             close(fds[0]);
+            if (hide_proc && !proc_hidden()) _exit(77);
             if (root && (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
                 _exit(2);
             fs::current_path(work);
@@ -179,10 +190,28 @@ protected:
         close(fds[0]);
         int status = 0;
         waitpid(pid, &status, 0);
-        EXPECT_TRUE(got && WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "child status " << status;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+            skipped = true;
+        else
+            EXPECT_TRUE(got && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "child status " << status;
         return seen;
     }
+    bool skipped = false;
+    // A mount namespace of the child's own, where an empty file system
+    // covers /proc.
+    static bool proc_hidden() {
+        return unshare(CLONE_NEWNS) == 0 &&
+               mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount("tmpfs", "/proc", "tmpfs", 0, "size=4k") == 0 &&
+               access("/proc/self/exe", F_OK) != 0;
+    }
+    void use_paths() const {
+        setenv("PATH", bin.c_str(), 1);
+        setenv("XDG_STATE_HOME", state.c_str(), 1);
+    }
+    // The suite's folder as another user made it.
+    static void as(uid_t uid, const fs::path& p) { ASSERT_EQ(lchown(p.c_str(), uid, uid), 0); }
     static bool read_all(int fd, void* out, std::size_t size) {
         auto* p = static_cast<char*>(out);
         while (size > 0) {
@@ -236,6 +265,116 @@ TEST_F(SharedInstall, ValuesLiveBesideTheProgramOrInTheUsersStateDirectory) {
         EXPECT_EQ(in_bin, c.beside || c.saved == Saved::beside ? 1 : 0)
             << "files beside the program";
     }
+    unsetenv("XDG_STATE_HOME");
+    setenv("PATH", old_path.c_str(), 1);
+}
+
+// Files another user put beside the program in a sticky folder others may
+// write (the system's temporary folder): neither read nor written, nor
+// followed; the user's values live in the state folder.
+TEST_F(SharedInstall, AnotherUsersFilesInAStickyFolderAreNeitherReadNorWritten) {
+    if (!root) GTEST_SKIP() << "another user's files need root (the test makes them as root)";
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const fs::path victim = base / "victim";
+    enum Plant { READ_ONLY, WRITABLE, FIFO, LINK };
+    const struct {
+        const char* what;
+        Plant plant;
+    } plants[] = {
+        {"a read-only file", READ_ONLY},
+        {"a file anybody may write (Ub 12 injected)", WRITABLE},
+        {"a FIFO", FIFO},
+        {"a link to the user's file", LINK},
+    };
+    for (const auto& c : plants) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        use_paths();
+        allow(state, true);
+        fs::permissions(bin, fs::perms::all | fs::perms::sticky_bit);
+        put(victim, 3);
+        const fs::path planted = bin / "probe.rem";
+        switch (c.plant) {
+            case READ_ONLY:
+            case WRITABLE:
+                put(planted, 12);
+                fs::permissions(planted, c.plant == READ_ONLY
+                                             ? fs::perms::owner_read | fs::perms::group_read |
+                                                   fs::perms::others_read
+                                             : fs::perms::all & ~fs::perms::owner_exec &
+                                                   ~fs::perms::group_exec &
+                                                   ~fs::perms::others_exec);
+                break;
+            case FIFO: ASSERT_EQ(mkfifo(planted.c_str(), 0666), 0); break;
+            case LINK: fs::create_symlink(victim, planted); break;
+        }
+        as(OTHER, planted);
+        const std::string planted_before = c.plant <= WRITABLE ? read(planted) : "";
+        const Seen seen = run_as_user();
+        EXPECT_EQ(seen.first, DEFAULT) << "read what another user planted";
+        EXPECT_FALSE(seen.message) << seen.failure;
+        EXPECT_EQ(seen.second, SAVED);
+        EXPECT_EQ(read(suite / "probe.rem"), file_of(SAVED));
+        EXPECT_EQ(read(victim), file_of(3));
+        if (c.plant <= WRITABLE) EXPECT_EQ(read(planted), planted_before);
+    }
+    unsetenv("XDG_STATE_HOME");
+    setenv("PATH", old_path.c_str(), 1);
+}
+
+// The suite's folder in the state directory is used only when it is the
+// user's: another user's is not, whatever it holds; the user's own is
+// closed to others.
+TEST_F(SharedInstall, OnlyTheUsersOwnStateFolderIsUsed) {
+    if (!root) GTEST_SKIP() << "another user's folder needs root (the test makes it as root)";
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    use_paths();
+    allow(bin, false);
+    fs::permissions(state, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path victim = base / "victim";
+    put(victim, 3);
+    fs::create_directory(suite);
+    fs::permissions(suite, fs::perms::all);
+    fs::create_symlink(victim, suite / "probe.rem");
+    as(OTHER, suite);
+    as(OTHER, suite / "probe.rem");
+    Seen seen = run_as_user();
+    EXPECT_TRUE(seen.message);
+    EXPECT_EQ(read(victim), file_of(3)) << "saved through another user's folder";
+    EXPECT_EQ(seen.first, DEFAULT);
+    EXPECT_NE(std::string(seen.failure)
+                  .find((suite / "probe.rem").string() + ": belongs to another user"),
+              std::string::npos)
+        << seen.failure;
+
+    fs::remove_all(suite);
+    fs::create_directory(suite);
+    fs::permissions(suite, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    as(NOBODY, suite);
+    seen = run_as_user();
+    EXPECT_FALSE(seen.message) << seen.failure;
+    EXPECT_EQ(seen.second, SAVED);
+    EXPECT_EQ(fs::status(suite).permissions() & fs::perms::all, fs::perms::owner_all);
+    unsetenv("XDG_STATE_HOME");
+    setenv("PATH", old_path.c_str(), 1);
+}
+
+// Without /proc the program cannot tell which file is itself: its values
+// live in the state folder.
+TEST_F(SharedInstall, WithoutProcTheValuesLiveInTheStateFolder) {
+    if (!root) GTEST_SKIP() << "a mount namespace needs root";
+    const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    use_paths();
+    allow(bin, true);
+    allow(state, true);
+    const Seen seen = run_as_user(true);
+    if (skipped) GTEST_SKIP() << "no mount namespace here: /proc cannot be hidden";
+    EXPECT_FALSE(seen.message) << seen.failure;
+    EXPECT_EQ(seen.second, SAVED);
+    EXPECT_EQ(read(suite / "probe.rem"), file_of(SAVED));
+    EXPECT_FALSE(fs::exists(bin / "probe.rem"));
     unsetenv("XDG_STATE_HOME");
     setenv("PATH", old_path.c_str(), 1);
 }

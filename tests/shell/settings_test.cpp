@@ -21,7 +21,6 @@
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
-#include "shell/real/real.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -29,20 +28,24 @@ namespace fs = std::filesystem;
 namespace {
 
 // A small layout of the same shape as the programs': reals and flags.
-Real volts, index_;
+long double volts, index_;
 std::uint8_t mode, series;
-bool index_ok = true;
 
-const shell::SettingsField FIELDS[] = {shell::real_field(&volts), shell::real_field(&index_),
-                                       shell::flag_field(&mode), shell::flag_field(&series)};
-const shell::SettingsLayout LAYOUT{"probe", FIELDS, [] { return index_ok; }};
+// The index follows the series, which stands behind it.
+const shell::SettingsField FIELDS[] = {
+    shell::real_field(&volts, {1, 100}),
+    shell::real_field(&index_, {0, 169},
+                      [] {
+                          return shell::Range{0, series == 1 ? 85.0L : 169.0L};
+                      }),
+    shell::flag_field(&mode), shell::flag_field(&series)};
+const shell::SettingsLayout LAYOUT{"probe", FIELDS};
 
 void defaults() {
     volts = 5;
     index_ = 61;
     mode = 2;
     series = 1;
-    index_ok = true;
 }
 
 std::vector<std::uint8_t> image() {
@@ -71,12 +74,12 @@ TEST(SettingsImage, RealsAreTenLittleEndianBytesFlagsOneByteThenTheTrailer) {
 TEST(SettingsImage, RoundTripKeepsEveryBit) {
     defaults();
     for (int i = 0; i < 7; ++i) volts += 0.1;
-    const Real stepped = volts;
+    const long double stepped = volts;
     const std::vector<std::uint8_t> img = image();
     defaults();
     ASSERT_TRUE(shell::decode_settings(LAYOUT, img.data(), img.size()));
     EXPECT_EQ(std::memcmp(&volts, &stepped, 10), 0);
-    EXPECT_NE(volts, Real(57) / 10);  // seven steps of the double 0.1 are not 5.7 exactly
+    EXPECT_NE(volts, 5.7L);  // seven steps of the double 0.1 are not 5.7 exactly
 }
 
 TEST(SettingsImage, ShortImageFillsTheLeadingFieldsAndKeepsTheRest) {
@@ -103,35 +106,56 @@ TEST(SettingsImage, LongerImageIsReadOnlyAsFarAsTheLayoutGoes) {
     EXPECT_EQ(volts, 5);
 }
 
-TEST(SettingsImage, DamagedImagesAreTakenAsMissing) {
+// Each unusable field keeps its present value; the sound ones are taken.
+TEST(SettingsImage, ADamagedFieldKeepsItsValueTheOthersAreTaken) {
     struct Case {
         const char* what;
         int offset;
         std::vector<std::uint8_t> bytes;
-        bool usable;
     };
-    const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    const long double nan = __builtin_nanl("");
     const Case cases[] = {
-        {"NaN", 0, bytes_of(nan), true},
-        {"infinity", 10, bytes_of(std::numeric_limits<Real>::infinity()), true},
-        {"flag 0", 20, {0}, true},
-        {"flag 3", 21, {3}, true},
-        {"flag 255", 20, {255}, true},
-        {"program refuses", 0, bytes_of(9), false},
-        {"unnormal bits", 0, {1, 0, 0, 0, 0, 0, 0, 0x00, 0x01, 0x40}, true},
+        {"NaN", 0, bytes_of(nan)},
+        {"infinity", 10, bytes_of(__builtin_infl())},
+        {"below the range", 0, bytes_of(0.5)},
+        {"above the range", 0, bytes_of(100.5)},
+        {"index outside the series stored", 10, bytes_of(120)},
+        {"flag 0", 20, {0}},
+        {"flag 3", 21, {3}},
+        {"flag 255", 20, {255}},
+        {"integer bit clear", 0, {0, 0, 0, 0, 0, 0, 0, 0x50, 0x02, 0x40}},
+        {"unnormal bits", 0, {1, 0, 0, 0, 0, 0, 0, 0x00, 0x01, 0x40}},
     };
     for (const Case& c : cases) {
-        defaults();
+        SCOPED_TRACE(c.what);
+        volts = 7, index_ = 120, mode = 1, series = 2;
         std::vector<std::uint8_t> img = image();
         std::copy(c.bytes.begin(), c.bytes.end(), img.begin() + c.offset);
-        volts = 3, index_ = 4, mode = 1, series = 2;
-        index_ok = c.usable;
-        EXPECT_FALSE(shell::decode_settings(LAYOUT, img.data(), img.size())) << c.what;
-        EXPECT_EQ(volts, 3) << c.what;
-        EXPECT_EQ(index_, 4) << c.what;
-        EXPECT_EQ(mode, 1) << c.what;
-        EXPECT_EQ(series, 2) << c.what;
+        if (c.offset == 10) img[21] = 1;  // E12: 120 is no index there
+        defaults();
+        EXPECT_FALSE(shell::decode_settings(LAYOUT, img.data(), img.size()));
+        EXPECT_EQ(volts, c.offset == 0 ? 5 : 7);
+        // A damaged series is E12 again, where 120 is no index either.
+        EXPECT_EQ(index_, c.offset == 10 || c.offset == 21 ? 61 : 120);
+        EXPECT_EQ(mode, c.offset == 20 ? 2 : 1);
+        EXPECT_EQ(series, c.offset == 21 ? 1 : img[21]);
     }
+}
+
+// A field cut by the end keeps the rest of the default's bytes and is then
+// judged as a whole.
+TEST(SettingsImage, AFieldCutByTheEndIsJudgedWithTheDefaultsBytes) {
+    defaults();
+    std::vector<std::uint8_t> img = bytes_of(12.5);
+    img.push_back(0);  // the lowest byte of the index: still 61
+    ASSERT_TRUE(shell::decode_settings(LAYOUT, img.data(), img.size()));
+    EXPECT_EQ(volts, 12.5);
+    EXPECT_EQ(index_, 61);
+    img = bytes_of(12.5);
+    const std::vector<std::uint8_t> tail = {0, 0, 0, 0, 0, 0, 0, 0x00, 0xFF};
+    img.insert(img.end(), tail.begin(), tail.end());  // 9 bytes: exponent too high
+    EXPECT_FALSE(shell::decode_settings(LAYOUT, img.data(), img.size()));
+    EXPECT_EQ(index_, 61);
 }
 
 // Runs each test in a fresh directory holding the running executable as "probe",

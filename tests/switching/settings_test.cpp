@@ -13,7 +13,6 @@
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
 #include "tests/switching/support.h"
-#include "shell/real/real.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ TEST_F(Settings, FieldsStandInFileOrder) {
     tigrun::Rc = 4711;
     tigrun::Ver = 1230;
     const Bytes file = encoded();
-    const Real expected[] = {12.5, 121, 3.3, 4711, 1230};
+    const long double expected[] = {12.5, 121, 3.3, 4711, 1230};
     for (int k = 0; k < 5; ++k) {
         const auto want = bytes_of(expected[k]);
         EXPECT_TRUE(std::equal(want.begin(), want.end(), file.begin() + 10 * k)) << "field " << k;
@@ -75,7 +74,7 @@ TEST_F(Settings, FieldsStandInFileOrder) {
 struct DamagedCase {
     const char* name;
     std::size_t offset;
-    Real value;
+    long double value;
 };
 
 // Values no key could have set: the results would divide by zero, look up
@@ -84,32 +83,57 @@ const DamagedCase DAMAGED[] = {
     {"Rc 0", 30, 0},
     {"Rc negative", 30, -5},
     {"Rc above 1000000", 30, 1000001},
-    {"Ub 0.2", 0, 0.2},
-    {"Ub below 0.8", 0, 0.79},
-    {"Ub above 100", 0, 100.1},
     {"Uein below 0.9", 20, 0.5},
     {"Uein above 100", 20, 101},
     {"index 170", 10, 170},
     {"index -1", 10, -1},
     {"gain 0", 40, 0},
-    {"gain below 10", 40, 9},
+    {"gain 5", 40, 5},
     {"gain above 100000", 40, 100010},
-    {"Rc not a number", 30, std::numeric_limits<Real>::quiet_NaN()},
-    {"Ub infinite", 0, std::numeric_limits<Real>::infinity()},
+    {"Rc not a number", 30, std::numeric_limits<long double>::quiet_NaN()},
+    {"Uein infinite", 20, std::numeric_limits<long double>::infinity()},
 };
+
+// The slot in State of the field at a file offset.
+int slot_of(std::size_t offset) {
+    const int slot[] = {0, 2, 1, 3, 4};  // file field -> State index
+    return slot[offset / 10];
+}
 
 class SettingsRead : public Settings, public ::testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(SettingsRead, DamagedFileIsTakenAsMissing) {
+// A damaged field costs only itself: Ub 12 and Rc 2200 beside it are kept.
+TEST_P(SettingsRead, ADamagedFieldTakesItsDefaultTheOthersAreKept) {
     const DamagedCase& c = GetParam();
     Bytes file = default_file();
-    put_real(file, 0, 12.0);  // a sound value beside the damaged one
+    put_real(file, 0, 12.0);
+    put_real(file, 30, 2200);
     put_real(file, c.offset, c.value);
     EXPECT_FALSE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
-    EXPECT_EQ(now(), DEFAULTS);
+    State expected = {12.0, 2.0, 73, 2200, 400};
+    expected[slot_of(c.offset)] = DEFAULTS[slot_of(c.offset)];
+    EXPECT_EQ(now(), expected);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsRead, ::testing::ValuesIn(DAMAGED),
                          testing_support::CaseName());
+
+// Encodings the arithmetic cannot use (x87 turns them into NaN): the
+// integer bit clear under a non-zero exponent, pseudo-infinity too.
+TEST_F(Settings, NonCanonicalRealsTakeTheirDefault) {
+    const Bytes encodings[] = {
+        {0, 0, 0, 0, 0, 0, 0, 0x40, 0x02, 0x40},  // 12 without its integer bit
+        {0, 0, 0, 0, 0, 0, 0, 0x00, 0xFF, 0x7F},  // pseudo-infinity
+        {1, 0, 0, 0, 0, 0, 0, 0x00, 0xFF, 0x7F},  // pseudo-NaN
+    };
+    for (const Bytes& bad : encodings) {
+        Bytes file = default_file();
+        put_real(file, 0, 12.0);
+        std::copy(bad.begin(), bad.end(), file.begin() + 40);
+        tigrun::defaults();
+        EXPECT_FALSE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
+        EXPECT_EQ(now(), (State{12.0, 2.0, 73, 1000, 400}));
+    }
+}
 
 // The ends of the ranges the keys keep are sound values.
 TEST_F(Settings, ValuesAtTheLimitsAreTakenOver) {
@@ -127,8 +151,7 @@ TEST_F(Settings, ValuesAtTheLimitsAreTakenOver) {
         tigrun::defaults();
         EXPECT_TRUE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
         State expected = DEFAULTS;
-        const int slot[] = {0, 2, 1, 3, 4};  // file field -> State index
-        expected[slot[c.offset / 10]] = c.value;
+        expected[slot_of(c.offset)] = c.value;
         EXPECT_EQ(now(), expected);
     }
 }
@@ -165,7 +188,7 @@ TEST_F(SettingsFile, FirstRunWritesTheDefaults) {
 // The bytes of a changed value are those of the same steps in 80 bits.
 TEST_F(SettingsFile, ChangedValuesAreWrittenBitForBit) {
     run_keys("bbbEe", {shell::scan::CTRL_UP, shell::scan::ALT_R});
-    Real ub = 5.0, uv = 2.0;
+    long double ub = 5.0, uv = 2.0;
     for (int k = 0; k < 3; ++k) ub += 0.1;
     uv += 0.1;
     uv += 0.1;
@@ -185,19 +208,23 @@ TEST_F(SettingsFile, SavedValuesComeBackOnTheNextRun) {
     EXPECT_EQ(shown(s, VER), "420");
 }
 
-// A damaged file on disk: the screen shows the defaults, and the exit
-// writes a sound file again.
-TEST_F(SettingsFile, DamagedFileOnDiskLeavesTheDefaults) {
+// A damaged file on disk: the screen shows the sound values with the
+// default in the damaged field's place, and the exit writes them back.
+TEST_F(SettingsFile, ADamagedFileOnDiskKeepsItsSoundFields) {
     for (const DamagedCase& c : DAMAGED) {
         SCOPED_TRACE(c.name);
         Bytes file = default_file();
+        put_real(file, 0, 12.0);
         put_real(file, c.offset, c.value);
         dir.write_rem(file);
         const shell::Screen s = run_keys("");
-        EXPECT_EQ(now(), DEFAULTS);
-        EXPECT_EQ(shown(s, IC), "4.800 mA");
-        EXPECT_EQ(shown(s, M), "116.667");
-        EXPECT_EQ(dir.read_rem(), default_file());
+        State expected = DEFAULTS;
+        expected[0] = 12.0;
+        EXPECT_EQ(now(), expected);
+        EXPECT_EQ(shown(s, UB), "12.0 V");
+        Bytes repaired = default_file();
+        put_real(repaired, 0, 12.0);
+        EXPECT_EQ(dir.read_rem(), repaired);
     }
 }
 

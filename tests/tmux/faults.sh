@@ -19,6 +19,17 @@ slow_disk() {
         strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=$(($1 * 1000000))
 }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# The program under strace, every call on a path into trace.txt.
+traced() {
+    echo env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+        strace -f -qq -o trace.txt -e trace=%file
+}
+# The calls in a trace on the settings file itself that could follow a
+# link or judge by its name: an open without O_NOFOLLOW, any stat or access.
+unsafe_opens() {
+    grep -E '"vardek\.rem"' "$1" | grep -vE '^[0-9]+ +(open|openat|openat2)\(.*O_NOFOLLOW' |
+        grep -E '(open|creat|stat|access|truncate)'
+}
 
 tm_init "$1"
 command -v strace >/dev/null || { echo "no strace: ./check installs it"; exit 1; }
@@ -40,13 +51,15 @@ tm_expect_exit 0
 cp vardek.rem esc.rem
 
 TM_CASE="file-size limit"
-rm -f vardek.rem
-to_schematic sh -c 'ulimit -f 0; exec ./vardek'
+rm -f vardek.rem err.txt
+# stderr through a pipe, which the limit does not hold.
+to_schematic bash -c 'exec 2> >(cat >err.txt); ulimit -f 0; exec ./vardek'
 tm_keys Escape
 tm_wait_text "$MESSAGE"
 start=$(now_ms)
-tm_expect_exit 0
+tm_expect_exit 1
 tm_check '[ $(($(now_ms) - start)) -ge 4000 ]' "the message stood less than five seconds"
+tm_check '[ "$(cat err.txt)" = "vardek: vardek.rem: File too large" ]' "on stderr: $(cat err.txt)"
 tm_expect_stty_same
 tm_check '[ "$(tm_cursor | cut -d" " -f3)" = 1 ]' "cursor hidden at the end"
 tm_check '[ -z "$(ls | grep -e "\.tmp$" -e "^vardek\.rem$")" ]' "left behind: $(ls)"
@@ -119,14 +132,24 @@ if [ "$(id -u)" -eq 0 ]; then
     tm_check '[ "$(cat victim)" = mine ]' "the user's file was replaced"
     tm_check '[ -s mine/vardek.rem ]' "not saved beside the program itself"
 
-    TM_CASE="planted link beside the program in a sticky directory"
-    planted ln -s ../victim sticky/vardek.rem
-    to_schematic sh -c 'cd sticky && exec ./vardek'
-    tm_keys Escape
-    tm_wait_text "$MESSAGE"
-    tm_expect_exit 0
-    tm_check '[ "$(cat victim)" = mine ]' "the user's file was replaced"
-    tm_check '[ -L sticky/vardek.rem ]' "the link was replaced"
+    # Another user's link or FIFO beside the program in a sticky directory
+    # is neither followed nor written: the values go to the state folder.
+    # No open of the settings file follows a link, none is looked at by
+    # stat first (strace).
+    for plant in link fifo; do
+        TM_CASE="planted $plant beside the program in a sticky directory"
+        rm -rf sticky/vardek.rem state trace.txt
+        if [ $plant = link ]; then planted ln -s ../victim sticky/vardek.rem
+        else planted mkfifo -m 666 sticky/vardek.rem; fi
+        to_schematic XDG_STATE_HOME="$TM_DIR/state" sh -c 'cd sticky && exec "$@"' sh $(traced) ./vardek
+        tm_keys Escape
+        tm_expect_exit 0
+        tm_check '[ "$(cat victim)" = mine ]' "the user's file was replaced"
+        tm_check '[ -L sticky/vardek.rem ] || [ -p sticky/vardek.rem ]' "the $plant was replaced"
+        tm_check '[ "$(stat -c %s state/npn-calculators/vardek.rem)" = 201 ]' "not saved in the state folder"
+        tm_check '[ -z "$(unsafe_opens sticky/trace.txt)" ]' "unsafe: $(unsafe_opens sticky/trace.txt)"
+        tm_check 'grep -q "\"vardek\.rem\".*O_NOFOLLOW" sticky/trace.txt' "no open of the settings file traced"
+    done
 
     TM_CASE="the user's own link in a sticky directory"
     rm sticky/vardek.rem && ln -s ../mine/own.rem sticky/vardek.rem
@@ -176,5 +199,27 @@ tm_wait_cells 12 1 '$'
 tm_line "echo done >done.txt"
 tm_wait_file done.txt
 tm_check '[ ! -e typed.txt ]' "the keys typed during the save reached the shell"
+
+# Limits that the sanitizers' own needs would break.
+if ldd ./vardek | grep -q -e libasan -e libubsan; then
+    echo "skipped: a tiny stack and five descriptors, under the sanitizers"
+else
+    TM_CASE="a 20 KiB stack"
+    rm -f vardek.rem
+    to_schematic bash -c 'ulimit -s 20; exec ./vardek'
+    tm_keys Escape
+    tm_expect_exit 0
+    tm_expect_stty_same
+    tm_check '[ "$(stat -c %s vardek.rem)" = 201 ]' "not saved"
+
+    TM_CASE="five descriptors: the save fails and says why"
+    rm -f vardek.rem err.txt
+    to_schematic bash -c 'ulimit -n 5; exec ./vardek 2>err.txt'
+    tm_keys Escape
+    tm_wait_text "$MESSAGE"
+    tm_expect_exit 1
+    tm_expect_stty_same
+    tm_check '[ "$(cat err.txt)" = "vardek: vardek.rem: Too many open files" ]' "on stderr: $(cat err.txt)"
+fi
 
 tm_done
