@@ -29,9 +29,7 @@ inline Real ohms(const SeriesSet& set, Real index) { return series_value(*set.re
 int series_last(std::uint8_t reihe);
 // The indices a resistor's keys keep to: those of the active series; of any
 // series; of the trimmer table.
-inline Range series_range(std::uint8_t reihe) {
-    return {0, static_cast<long double>(series_last(reihe))};
-}
+inline Range series_range(std::uint8_t reihe) { return {0, static_cast<Real>(series_last(reihe))}; }
 constexpr Range ANY_SERIES_RANGE{0, E24_LAST};
 constexpr Range TRIMMER_RANGE{0, TRIMMER_LAST};
 

@@ -137,11 +137,11 @@ TEST_P(SettingsRead, OutsideItsTableOnlyTheIndexTakesItsDefault) {
     image[83] = GetParam().reihe;
 
     s::defaults();
-    long double* const index = GetParam().offset == 20   ? &s::ir1
-                               : GetParam().offset == 30 ? &s::ir2
-                               : GetParam().offset == 43 ? &s::ire
-                                                         : &s::irp;
-    const long double before = *index;
+    Real* const index = GetParam().offset == 20   ? &s::ir1
+                        : GetParam().offset == 30 ? &s::ir2
+                        : GetParam().offset == 43 ? &s::ire
+                                                  : &s::irp;
+    const Real before = *index;
     const bool taken = shell::decode_settings(s::settings, image.data(), image.size());
     EXPECT_EQ(taken, GetParam().usable);
     EXPECT_EQ(s::Ub, 12.5);
@@ -171,8 +171,8 @@ TEST_F(SettingsFile, ADamagedFileOnDiskKeepsItsSoundFields) {
 TEST_F(SettingsFile, UeIsJudgedAgainstTheUbAndUbeKept) {
     struct Case {
         const char* what;
-        long double ub, ue, ube;
-        long double want_ub, want_ue;
+        Real ub, ue, ube;
+        Real want_ub, want_ue;
     } cases[] = {
         {"Ue within 12 V", 12, 8, 0.6, 12, 8},
         {"Ue above Ub - Ube - 0.5", 12, 11, 0.6, 12, -1},
@@ -186,7 +186,7 @@ TEST_F(SettingsFile, UeIsJudgedAgainstTheUbAndUbeKept) {
         put_real(image, 10, c.ue);
         put_real(image, 73, c.ube);
         s::defaults();
-        const long double default_ue = s::Ue;
+        const Real default_ue = s::Ue;
         shell::decode_settings(s::settings, image.data(), image.size());
         EXPECT_EQ(s::Ub, c.want_ub);
         EXPECT_EQ(s::Ue, c.want_ue < 0 ? default_ue : c.want_ue);
