@@ -19,7 +19,7 @@ struct SettingsField {
     std::uint8_t* flag = nullptr;  // 1 byte, 1 or 2
     Range range{0, 0};
     Range (*follows)() = nullptr;
-    constexpr std::size_t width() const { return real ? 10 : 1; }
+    constexpr std::size_t width() const { return real ? REAL_BYTES : 1; }
 };
 constexpr SettingsField real_field(Real* v, Range range, Range (*follows)() = nullptr) {
     return {v, nullptr, range, follows};
@@ -31,7 +31,7 @@ struct SettingsLayout {
     std::span<const SettingsField> fields;
 };
 
-constexpr std::size_t REAL_SIZE = 10;
+constexpr std::size_t REAL_SIZE = REAL_BYTES;
 // The one encoding of a real in the file. real_from_bytes is false for an
 // encoding the arithmetic cannot work with: not finite, or not canonical
 // (integer bit clear under a non-zero exponent).
