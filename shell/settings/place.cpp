@@ -1,6 +1,7 @@
 // Where a program's settings file lives: beside its executable.
 #include "shell/settings/place.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,10 +14,15 @@ namespace {
 
 // The running executable itself: a file of the same name that someone else
 // put in the current directory or along PATH is not.
+// The executable is asked as opened, which is the same on Linux and right
+// under qemu-user too, which opens its guest program there but leaves stat alone.
 bool is_self(const struct stat& st) {
+    const int fd = open("/proc/self/exe", O_PATH | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat self;
-    return stat("/proc/self/exe", &self) == 0 && self.st_dev == st.st_dev &&
-           self.st_ino == st.st_ino;
+    const bool same = fstat(fd, &self) == 0 && self.st_dev == st.st_dev && self.st_ino == st.st_ino;
+    close(fd);
+    return same;
 }
 
 bool is_program(const char* file) {

@@ -9,6 +9,7 @@
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
+#include "shell/real/real.h"
 
 using namespace testing_support;
 using shell::screen;
@@ -19,7 +20,7 @@ namespace {
 struct Calls {
     int defaults = 0, drawing = 0, gelb = 0, anzeige = 0;
 } calls;
-long double value;
+Real value;
 std::uint8_t flag;
 
 const shell::SettingsField FIELDS[] = {shell::real_field(&value, {0, 100}),
@@ -82,7 +83,7 @@ protected:
         shell::run(PROBE);
         last = screen();
     }
-    long double saved() {
+    Real saved() {
         value = -1;
         shell::rem(PROBE.settings);
         return value;

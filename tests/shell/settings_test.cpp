@@ -21,6 +21,7 @@
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
+#include "shell/real/real.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A small layout of the same shape as the programs': reals and flags.
-long double volts, index_;
+Real volts, index_;
 std::uint8_t mode, series;
 
 // The index follows the series, which stands behind it.
@@ -74,7 +75,7 @@ TEST(SettingsImage, RealsAreTenLittleEndianBytesFlagsOneByteThenTheTrailer) {
 TEST(SettingsImage, RoundTripKeepsEveryBit) {
     defaults();
     for (int i = 0; i < 7; ++i) volts += 0.1;
-    const long double stepped = volts;
+    const Real stepped = volts;
     const std::vector<std::uint8_t> img = image();
     defaults();
     ASSERT_TRUE(shell::decode_settings(LAYOUT, img.data(), img.size()));
@@ -113,7 +114,7 @@ TEST(SettingsImage, ADamagedFieldKeepsItsValueTheOthersAreTaken) {
         int offset;
         std::vector<std::uint8_t> bytes;
     };
-    const long double nan = __builtin_nanl("");
+    const Real nan = __builtin_nanl("");
     const Case cases[] = {
         {"NaN", 0, bytes_of(nan)},
         {"infinity", 10, bytes_of(__builtin_infl())},
