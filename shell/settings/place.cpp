@@ -13,14 +13,19 @@ namespace shell {
 namespace {
 
 // The running executable itself: a file of the same name that someone else
-// put in the current directory or along PATH is not.
-// The executable is asked as opened, which is the same on Linux and right
-// under qemu-user too, which opens its guest program there but leaves stat alone.
+// put in the current directory or along PATH is not. stat needs no
+// descriptor; under qemu-user, which leaves stat alone, /proc/self/exe is the
+// emulator, and only opening it gives the guest program.
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 bool is_self(const struct stat& st) {
+    struct stat self;
+    if (stat("/proc/self/exe", &self) == 0 && same_file(self, st)) return true;
     const int fd = open("/proc/self/exe", O_PATH | O_CLOEXEC);
     if (fd < 0) return false;
-    struct stat self;
-    const bool same = fstat(fd, &self) == 0 && self.st_dev == st.st_dev && self.st_ino == st.st_ino;
+    const bool same = fstat(fd, &self) == 0 && same_file(self, st);
     close(fd);
     return same;
 }
