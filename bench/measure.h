@@ -92,5 +92,10 @@ std::vector<Peak> peaks(const std::string& launcher,
 std::vector<Instructions> count_instructions(const std::vector<Script>& scripts,
                                              const std::string& program,
                                              const std::string& valgrind);
+// The guest instructions of a program of another architecture under
+// qemu-user (qemu: its path, sysroot: its -L); empty when qemu cannot be run.
+std::vector<Instructions> count_emulated(const std::vector<Script>& scripts,
+                                         const std::string& program, const std::string& qemu,
+                                         const std::string& sysroot);
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 #include "shell/resistors/divider.h"
 #include "shell/console/field.h"
 #include "shell/resistors/tables.h"
+#include "shell/real/real.h"
 
 namespace solmir {
 namespace {
@@ -45,7 +46,7 @@ void emitter_voltage() {
 }
 
 // The selected emitter resistor: the trimmer or the fixed one.
-long double emitter_resistance() { return w_anze == 1 ? potiwert(irp) : ohms(resistors, ire); }
+Real emitter_resistance() { return w_anze == 1 ? potiwert(irp) : ohms(resistors, ire); }
 
 }  // namespace
 
@@ -58,13 +59,13 @@ void Anzeige() {
 
     // The current stays that of the half-supply point even when Ue is set
     // by hand: Ue moves only the base voltage.
-    const long double ic = (Ub / 2) / emitter_resistance();
+    const Real ic = (Ub / 2) / emitter_resistance();
     show(IC, ic * 1000);
     show(VER, Ver);
     show(UBE, Ube);
-    const long double UBasis = Ube + Ue;
+    const Real UBasis = Ube + Ue;
     show(UBASIS, UBasis);
-    const long double iBasis = ic / Ver;
+    const Real iBasis = ic / Ver;
     show(IBASIS, iBasis * 1000 * 1000);
 
     // The whole current through the given resistor counts as Iq; the
@@ -77,8 +78,7 @@ void Anzeige() {
 
     // The transistor's input resistance counts the fixed resistor and the
     // trimmer together, whichever of them is selected.
-    const long double Imp_ein =
-        shell::input_impedance(d, ohms(resistors, ire) + potiwert(irp), Ver);
+    const Real Imp_ein = shell::input_impedance(d, ohms(resistors, ire) + potiwert(irp), Ver);
     show(IMP, Imp_ein / 1000);
     show(OUTPUT);
 }

@@ -3,6 +3,7 @@
 #include "collector/state.h"
 #include "shell/resistors/series.h"
 #include "shell/step.h"
+#include "shell/real/real.h"
 
 namespace solmir {
 
@@ -10,7 +11,7 @@ constexpr shell::Range UB_RANGE{1, 100};
 constexpr shell::Range UBE_RANGE{0.55, 0.9};
 constexpr shell::Range VER_RANGE{10, 1000};
 // Ue and Ube keep this much below Ub between them.
-constexpr long double UE_MARGIN = 0.5;
+constexpr Real UE_MARGIN = 0.5;
 constexpr shell::Range UE_RANGE{0.5, UB_RANGE.high - UE_MARGIN};
 
 // A resistor index: within the active series.

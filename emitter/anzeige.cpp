@@ -6,6 +6,7 @@
 #include "shell/resistors/divider.h"
 #include "shell/console/field.h"
 #include "shell/resistors/tables.h"
+#include "shell/real/real.h"
 
 namespace vardek {
 namespace {
@@ -53,15 +54,15 @@ void collector_voltage() {
 
 // The gain with the trimmer bypassed (V1) and not bypassed (V2), each at
 // most the transistor's own gain. Returns whether one was limited.
-bool voltage_gain(long double Rc, long double Re, long double Rp) {
+bool voltage_gain(Real Rc, Real Re, Real Rp) {
     shell::field_open(GAIN_LIMIT);
     if (1.3 * (Re + Rp) >= Rc) {
         show(GAIN_ERROR);
         return false;
     }
     bool help = false;
-    long double V1 = Rc / Re;
-    long double V2 = Rc / (Re + Rp);
+    Real V1 = Rc / Re;
+    Real V2 = Rc / (Re + Rp);
     if (V1 >= Ver) {
         V1 = Ver;
         help = true;
@@ -84,22 +85,22 @@ void Anzeige() {
     show(UB, Ub);
     collector_voltage();
 
-    const long double Rc = ohms(resistors, irc), Re = ohms(resistors, ire), Rp = potiwert(irp);
+    const Real Rc = ohms(resistors, irc), Re = ohms(resistors, ire), Rp = potiwert(irp);
     show(RC, Rc / 1000);
     show(RE, Re / 1000);
     show(RP, Rp / 1000);
 
-    const long double ic = (Ub - Uc) / Rc;
+    const Real ic = (Ub - Uc) / Rc;
     show(IC, ic * 1000);
     show(VER, Ver);
     if (voltage_gain(Rc, Re, Rp)) show(GAIN_LIMIT);
 
-    const long double Ue = (Re + Rp) * ic;
+    const Real Ue = (Re + Rp) * ic;
     show(UE, Ue);
     show(UBE, Ube);
-    const long double UBasis = Ube + Ue;
+    const Real UBasis = Ube + Ue;
     show(UBASIS, UBasis);
-    const long double iBasis = ic / Ver;
+    const Real iBasis = ic / Ver;
     show(IBASIS, iBasis * 1000 * 1000);
 
     const bool r1_given = w_anz == 2;
@@ -108,7 +109,7 @@ void Anzeige() {
     Iq = d.Iq;
     shell::show_divider(d, iBasis);
 
-    const long double Imp_ein = shell::input_impedance(d, Re + Rp, Ver);
+    const Real Imp_ein = shell::input_impedance(d, Re + Rp, Ver);
     show(IMP, Imp_ein / 1000);
     show(OUTPUT);
 }

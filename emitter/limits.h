@@ -3,6 +3,7 @@
 #include "emitter/state.h"
 #include "shell/resistors/series.h"
 #include "shell/step.h"
+#include "shell/real/real.h"
 
 namespace vardek {
 
@@ -10,7 +11,7 @@ constexpr shell::Range UB_RANGE{1, 100};
 constexpr shell::Range UBE_RANGE{0.55, 0.9};
 constexpr shell::Range VER_RANGE{10, 1000};
 // Uc keeps this much below Ub, and Ub as much above a hand-set Uc.
-constexpr long double UC_MARGIN = 0.5;
+constexpr Real UC_MARGIN = 0.5;
 constexpr shell::Range UC_RANGE{0.5, UB_RANGE.high - UC_MARGIN};
 
 // A resistor index: within the active series.

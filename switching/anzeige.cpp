@@ -4,6 +4,7 @@
 #include "switching/tigrun.h"
 #include "shell/console/field.h"
 #include "shell/resistors/tables.h"
+#include "shell/real/real.h"
 
 namespace tigrun {
 namespace {
@@ -32,8 +33,8 @@ constexpr ValueField M          {{8, 20, 15, 20},  LIGHTRED, "%3.3Lf"};
 // clang-format on
 
 // Base-emitter voltage, and collector-emitter voltage when switched on.
-constexpr long double UBE = 0.6;
-constexpr long double UCE_SAT = 0.2;
+constexpr Real UBE = 0.6;
+constexpr Real UCE_SAT = 0.2;
 
 }  // namespace
 
