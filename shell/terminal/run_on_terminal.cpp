@@ -85,11 +85,15 @@ Charset locale_charset() {
 // A line as it stands, bytes and all (a path is not text in any one set).
 // The limit that may have made the save fail must not end the process here:
 // SIGXFSZ is ignored, the line lost at worst.
+// On the terminal it starts a line of its own: the cursor stands behind the
+// message of the exit screen.
 void report_line(const char* line) {
     std::signal(SIGXFSZ, SIG_IGN);
-    char end[] = "\n";
-    iovec parts[] = {{const_cast<char*>(line), std::strlen(line)}, {end, 1}};
-    [[maybe_unused]] ssize_t w = writev(FDS.err, parts, 2);
+    char start[] = "\r\n", end[] = "\n";
+    const bool on_terminal = isatty(FDS.err);
+    iovec parts[] = {
+        {start, on_terminal ? 2u : 0u}, {const_cast<char*>(line), std::strlen(line)}, {end, 1}};
+    [[maybe_unused]] ssize_t w = writev(FDS.err, parts, 3);
 }
 
 }  // namespace
