@@ -5,6 +5,8 @@
 //   bench_NAME --program PATH [--counter LIB] [--launcher PATH] [--runs N] [--keys] [--depth D]
 //     D: the colour depth the program is started for, 16 (default), 256 or 24
 //   bench_NAME --program PATH --callgrind [--valgrind PATH]
+//   bench_NAME --program PATH-OF-AN-ARM64-BUILD --qemu PATH [--sysroot DIR]
+//     the instructions per key under qemu-user instead
 #include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -374,6 +376,7 @@ int main(int argc, char** argv) {
     std::string program, counter, launcher, floor, valgrind = "/usr/bin/valgrind",
                                                    strace = "/usr/bin/strace";
     int runs = 101;
+    std::string qemu, sysroot = "/usr/aarch64-linux-gnu";
     bool callgrind = false, keys = false, figures = false;
     int depth = 16;
     for (int i = 1; i < argc; ++i) {
@@ -397,16 +400,21 @@ int main(int argc, char** argv) {
             figures = true;
         else if (a == "--callgrind")
             callgrind = true;
+        else if (a == "--qemu" && more)
+            qemu = argv[++i];
+        else if (a == "--sysroot" && more)
+            sysroot = argv[++i];
         else if (a == "--keys")
             keys = true;
         else if (a == "--depth" && more)
             depth = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr,
-                         "usage: %s --program PATH [--counter LIB] [--launcher PATH] [--floor "
-                         "PATH] [--strace PATH] [--runs N] [--keys] [--figures] [--depth "
-                         "16|256|24] [--callgrind [--valgrind PATH]]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s --program PATH [--counter LIB] [--launcher PATH] [--floor "
+                "PATH] [--strace PATH] [--runs N] [--keys] [--figures] [--depth "
+                "16|256|24] [--callgrind [--valgrind PATH]] [--qemu PATH [--sysroot DIR]]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -431,6 +439,19 @@ int main(int argc, char** argv) {
     }
     const std::string name = shell::the_program().settings.name;
     const std::vector<bench::Script> scripts = bench::scripts_for(name);
+
+    if (!qemu.empty()) {
+        // One line per script, the same on every run of one commit: the
+        // guest's start varies by a few instructions from run to run (the
+        // addresses qemu picks), so the figure is in thousands.
+        const auto counts = bench::count_emulated(scripts, program, qemu, sysroot);
+        if (counts.empty()) std::printf("%s under qemu-user: no instruction count\n", name.c_str());
+        for (const auto& c : counts)
+            std::printf(
+                "%s %s under qemu-user: %.0f thousand aarch64 instructions per key (%zu keys)\n",
+                name.c_str(), c.script.c_str(), c.per_key / 1000, c.keys);
+        return 0;
+    }
 
     if (callgrind) {
         const auto counts = bench::count_instructions(scripts, program, valgrind);

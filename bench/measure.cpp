@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <unordered_map>
 
 #include "bench/pty.h"
 #include "bench/snapshots.h"
@@ -80,14 +81,6 @@ private:
 Sandbox::Sandbox(const std::string& program)
     : ScratchDir(shell::the_program().settings.name, ASIDE, program) {}
 
-const char* answer_bytes(Answer a) {
-    switch (a) {
-        case Answer::HAS_SYNC: return "\x1b[?2026;2$y\x1b[?62;22c";
-        case Answer::ATTRIBUTES_ONLY: return "\x1b[?62;22c";
-        default: return "";
-    }
-}
-
 ScriptRun play(const Script& script, const std::string& program, const std::string& counter,
                Answer answer) {
     ScriptRun run;
@@ -111,12 +104,7 @@ ScriptRun play(const Script& script, const std::string& program, const std::stri
         return b;
     };
     p.take(run.first, kept(s.burst(5000, QUIET_MS)), shots[0], "intro screen");
-    // The answer comes as the terminal's would, before any key.
-    if (*answer_bytes(answer)) {
-        s.send(answer_bytes(answer));
-        const Burst none = s.burst(QUIET_MS, QUIET_MS);
-        if (!none.bytes.empty()) run.problems.push_back("the terminal's answer drew something");
-    }
+    if (!s.answer(answer)) run.problems.push_back("the terminal's answer drew something");
     s.send(" ");
     p.take(run.space, kept(s.burst(FIRST_MS, QUIET_MS)), shots[1], "schematic screen");
     for (std::size_t k = 0; k < n; ++k) {
@@ -151,6 +139,7 @@ long peak_kib(const std::string& launcher, const std::vector<std::string>& argv,
     Session s(command, dir, "");
     if (argv.front() != "/bin/true") {
         s.burst(5000, QUIET_MS);
+        s.answer();
         s.send(" ");
         s.burst(FIRST_MS, QUIET_MS);
         for (const Step& step : steps) {
@@ -169,6 +158,7 @@ bool start_program(const Sandbox& box, Timing& t) {
     unlink(box.rem().c_str());
     Session s({box.program()}, box.dir(), "");
     const Burst first = s.burst(5000, QUIET_MS);
+    s.answer();
     s.send(" ");
     s.burst(FIRST_MS, QUIET_MS);
     s.send("\x1b");
@@ -322,8 +312,16 @@ Timing time_program(const std::string& program, int runs, const std::vector<std:
 
 namespace {
 
-unsigned long long callgrind_total(const std::string& file) {
-    std::ifstream in(file);
+// A tool that runs the program and counts its instructions: its command
+// line before the program ("@" standing for the run's directory) and how it
+// reads the count the run left there.
+struct Counting {
+    std::vector<std::string> command;
+    unsigned long long (*total)(const std::string& dir);
+};
+
+unsigned long long callgrind_total(const std::string& dir) {
+    std::ifstream in(dir + "/callgrind.out");
     std::string line;
     while (std::getline(in, line))
         if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0)
@@ -331,14 +329,49 @@ unsigned long long callgrind_total(const std::string& file) {
     return 0;
 }
 
-unsigned long long callgrind_run(const std::vector<Step>& steps, const std::string& program,
-                                 const std::string& valgrind) {
+// qemu's log of the blocks it translated ("IN:", one line per guest
+// instruction) and of each block it ran ("Trace ...[.../pc/...]"): every run
+// block counts the instructions of its last translation.
+unsigned long long qemu_total(const std::string& dir) {
+    std::ifstream in(dir + "/qemu.log");
+    std::unordered_map<unsigned long long, unsigned long long> size;
+    unsigned long long block = 0, total = 0;
+    bool in_block = false, first = false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("IN:", 0) == 0) {
+            in_block = first = true;
+        } else if (in_block && line.rfind("0x", 0) == 0) {
+            const unsigned long long pc = std::stoull(line.substr(2), nullptr, 16);
+            if (first) size[block = pc] = 0;
+            first = false;
+            ++size[block];
+        } else if (line.rfind("Trace ", 0) == 0) {
+            in_block = false;
+            const std::size_t at = line.find('/');
+            if (at == std::string::npos) continue;
+            const auto it = size.find(std::stoull(line.substr(at + 1), nullptr, 16));
+            if (it != size.end()) total += it->second;
+        } else {
+            in_block = false;
+        }
+    }
+    return total;
+}
+
+unsigned long long counted_run(const std::vector<Step>& steps, const std::string& program,
+                               const Counting& tool) {
     Sandbox box(program);
-    const std::string out = box.dir() + "/callgrind.out";
-    Session s({valgrind, "--tool=callgrind", "--callgrind-out-file=" + out,
-               "--log-file=" + box.dir() + "/valgrind.log", box.program()},
-              box.dir(), "");
+    std::vector<std::string> argv;
+    for (std::string a : tool.command) {
+        if (const std::size_t at = a.find('@'); at != std::string::npos)
+            a.replace(at, 1, box.dir());
+        argv.push_back(a);
+    }
+    argv.push_back(box.program());
+    Session s(argv, box.dir(), "");
     s.burst(60000, 500);
+    s.answer();
     s.send(" ");
     s.burst(20000, 300);
     for (const Step& step : steps) {
@@ -347,7 +380,26 @@ unsigned long long callgrind_run(const std::vector<Step>& steps, const std::stri
     }
     s.send("\x1b");
     if (!s.finish(60000)) return 0;
-    return callgrind_total(out);
+    return tool.total(box.dir());
+}
+
+// Each script's count less that of a run without keys, over its keys.
+std::vector<Instructions> count(const std::vector<Script>& scripts, const std::string& program,
+                                const Counting& tool) {
+    std::vector<Instructions> out;
+    const unsigned long long without = counted_run({}, program, tool);
+    if (without == 0) return out;
+    for (const Script& script : scripts) {
+        Instructions i;
+        i.script = script.name;
+        i.keys = script.steps.size();
+        i.without = without;
+        i.with_keys = counted_run(script.steps, program, tool);
+        if (i.with_keys == 0 || i.keys == 0) continue;
+        i.per_key = (static_cast<double>(i.with_keys) - static_cast<double>(without)) / i.keys;
+        out.push_back(i);
+    }
+    return out;
 }
 
 }  // namespace
@@ -355,21 +407,22 @@ unsigned long long callgrind_run(const std::vector<Step>& steps, const std::stri
 std::vector<Instructions> count_instructions(const std::vector<Script>& scripts,
                                              const std::string& program,
                                              const std::string& valgrind) {
-    std::vector<Instructions> out;
-    if (access(valgrind.c_str(), X_OK) != 0) return out;
-    const unsigned long long without = callgrind_run({}, program, valgrind);
-    if (without == 0) return out;
-    for (const Script& script : scripts) {
-        Instructions i;
-        i.script = script.name;
-        i.keys = script.steps.size();
-        i.without = without;
-        i.with_keys = callgrind_run(script.steps, program, valgrind);
-        if (i.with_keys == 0 || i.keys == 0) continue;
-        i.per_key = (static_cast<double>(i.with_keys) - static_cast<double>(without)) / i.keys;
-        out.push_back(i);
-    }
-    return out;
+    if (access(valgrind.c_str(), X_OK) != 0) return {};
+    return count(scripts, program,
+                 {{valgrind, "--tool=callgrind", "--callgrind-out-file=@/callgrind.out",
+                   "--log-file=@/valgrind.log"},
+                  callgrind_total});
+}
+
+std::vector<Instructions> count_emulated(const std::vector<Script>& scripts,
+                                         const std::string& program, const std::string& qemu,
+                                         const std::string& sysroot) {
+    if (access(qemu.c_str(), X_OK) != 0) return {};
+    // The guest's start depends on its environment: the same one on every run.
+    return count(scripts, program,
+                 {{"/usr/bin/env", "-i", "TERM=xterm", "LANG=C.UTF-8", "LC_ALL=C.UTF-8", qemu, "-L",
+                   sysroot, "-d", "in_asm,exec,nochain", "-D", "@/qemu.log"},
+                  qemu_total});
 }
 
 }  // namespace bench

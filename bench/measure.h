@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/cheapest.h"
+#include "bench/pty.h"
 #include "bench/script.h"
 #include "tests/support/emulator.h"
 #include "tests/support/scratch_dir.h"
@@ -32,11 +33,6 @@ struct Frame {
     Spent spent;
     Cost cheapest;
 };
-
-// What the terminal answers when the program asks whether it has
-// synchronized output (DECRQM 2026, then the device attributes).
-enum class Answer { HAS_SYNC, ATTRIBUTES_ONLY, NONE };
-const char* answer_bytes(Answer a);
 
 struct ScriptRun {
     std::string name;
@@ -96,5 +92,10 @@ std::vector<Peak> peaks(const std::string& launcher,
 std::vector<Instructions> count_instructions(const std::vector<Script>& scripts,
                                              const std::string& program,
                                              const std::string& valgrind);
+// The guest instructions of a program of another architecture under
+// qemu-user (qemu: its path, sysroot: its -L); empty when qemu cannot be run.
+std::vector<Instructions> count_emulated(const std::vector<Script>& scripts,
+                                         const std::string& program, const std::string& qemu,
+                                         const std::string& sysroot);
 
 }  // namespace bench

@@ -48,7 +48,8 @@ Session::Session(const std::vector<std::string>& argv, const std::string& cwd,
         for (const char* v : {"COLORTERM", "STY", "TMUX", "XTERM_VERSION", "VTE_VERSION",
                               "TERM_PROGRAM", "WT_SESSION"})
             unsetenv(v);
-        setenv("TERM", depth == 16 ? "xterm" : "xterm-256color", 1);
+        // Every other xterm has 256 colours.
+        setenv("TERM", depth == 16 ? "xterm-16color" : "xterm-256color", 1);
         if (depth == 24) setenv("COLORTERM", "truecolor", 1);
         setenv("LANG", "C.UTF-8", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
@@ -84,6 +85,23 @@ void Session::send(const std::string& bytes) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+}
+
+const char* answer_bytes(Answer a) {
+    switch (a) {
+        case Answer::HAS_SYNC: return "\x1b[?2026;2$y\x1b[?62;22c";
+        case Answer::ATTRIBUTES_ONLY: return "\x1b[?62;22c";
+        default: return "";
+    }
+}
+
+// Without it, an ESC sent within the second the program waits for the
+// answer would wait longer, and the end wait for it too.
+bool Session::answer(Answer a) {
+    if (!*answer_bytes(a)) return true;
+    send(answer_bytes(a));
+    constexpr int QUIET_MS = 20;
+    return burst(QUIET_MS, QUIET_MS).bytes.empty();
 }
 
 void Session::take_records(Burst& b) {

@@ -23,6 +23,11 @@ struct Burst {
 // through the environment they judge the terminal by; 16 unless set.
 void set_colour_depth(int depth);
 
+// What the terminal answers when the program asks whether it has
+// synchronized output (DECRQM 2026, then the device attributes).
+enum class Answer { HAS_SYNC, ATTRIBUTES_ONLY, NONE };
+const char* answer_bytes(Answer a);
+
 class Session {
 public:
     // Starts argv[0] in cwd on a fresh terminal. counter: the path of the
@@ -37,6 +42,10 @@ public:
     double sent_ms() const { return sent_; }
     double exited_ms() const { return exited_; }  // when finish reaped it
     void send(const std::string& bytes);
+    // The answer to the questions the program asks at its start, sent as a
+    // terminal sends it, after the first frame and before any key; false
+    // when that drew something.
+    bool answer(Answer a = Answer::HAS_SYNC);
     // Waits up to first_ms for output, then reads until quiet_ms pass
     // without any.
     Burst burst(int first_ms, int quiet_ms);

@@ -5,6 +5,7 @@
 #include "shell/resistors/divider.h"
 #include "shell/console/field.h"
 #include "shell/resistors/tables.h"
+#include "shell/real/real.h"
 
 namespace solmir {
 namespace {
@@ -45,7 +46,7 @@ void emitter_voltage() {
 }
 
 // The selected emitter resistor: the trimmer or the fixed one.
-long double emitter_resistance() { return w_anze == 1 ? potiwert(irp) : ohms(resistors, ire); }
+Real emitter_resistance() { return w_anze == 1 ? potiwert(irp) : ohms(resistors, ire); }
 
 }  // namespace
 
@@ -84,8 +85,7 @@ void Anzeige() {
 
     // The transistor's input resistance counts the fixed resistor and the
     // trimmer together, whichever of them is selected.
-    const long double Imp_ein =
-        shell::input_impedance(d, ohms(resistors, ire) + potiwert(irp), Ver);
+    const Real Imp_ein = shell::input_impedance(d, ohms(resistors, ire) + potiwert(irp), Ver);
     show(IMP, Imp_ein / 1000);
     show(OUTPUT);
 }

@@ -5,6 +5,7 @@
 #include "collector/solmir.h"
 #include "shell/console/keys.h"
 #include "shell/step.h"
+#include "shell/real/real.h"
 
 namespace solmir {
 namespace {
@@ -14,7 +15,7 @@ using shell::step_up;
 namespace scan = shell::scan;
 
 // The index limit follows the series active at the moment of the key.
-long double last_index() { return index_range().high; }
+Real last_index() { return index_range().high; }
 
 void ub_up() { step_up(Ub, 0.1, UB_RANGE.high); }
 // In hand-set mode Ub keeps room for Ue, Ube and half a volt above them.
@@ -57,7 +58,7 @@ void re_down() {
 }
 void rp_up() {
     w_anze = 1;
-    step_up(irp, 1, TRIMMER_RANGE.high);
+    step_up(irp, 1, shell::TRIMMER_RANGE.high);
 }
 void rp_down() {
     w_anze = 1;

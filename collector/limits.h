@@ -2,24 +2,20 @@
 #pragma once
 #include "collector/state.h"
 #include "shell/resistors/series.h"
-#include "shell/resistors/tables.h"
 #include "shell/step.h"
+#include "shell/real/real.h"
 
 namespace solmir {
 
 constexpr shell::Range UB_RANGE{1, 100};
 constexpr shell::Range UBE_RANGE{0.55, 0.9};
 constexpr shell::Range VER_RANGE{10, 1000};
-constexpr shell::Range TRIMMER_RANGE{0, shell::TRIMMER_LAST};
 // Ue and Ube keep this much below Ub between them.
-constexpr long double UE_MARGIN = 0.5;
+constexpr Real UE_MARGIN = 0.5;
 constexpr shell::Range UE_RANGE{0.5, UB_RANGE.high - UE_MARGIN};
-// Any table's index; the active series narrows it.
-constexpr shell::Range INDEX_RANGE{0, shell::E24_LAST};
 
-inline shell::Range index_range() {
-    return {0, static_cast<long double>(shell::series_last(reihe))};
-}
+// A resistor index: within the active series.
+inline shell::Range index_range() { return shell::series_range(reihe); }
 inline shell::Range ue_range() { return {UE_RANGE.low, (Ub - Ube) - UE_MARGIN}; }
 
 }  // namespace solmir

@@ -14,13 +14,13 @@ using shell::real_field;
 constexpr shell::SettingsField FIELDS[] = {
     real_field(&Ub,  UB_RANGE),                  //  0
     real_field(&Ue,  UE_RANGE, ue_range),        // 10
-    real_field(&ir1, INDEX_RANGE, index_range),  // 20
-    real_field(&ir2, INDEX_RANGE, index_range),  // 30
+    real_field(&ir1, shell::ANY_SERIES_RANGE, index_range),  // 20
+    real_field(&ir2, shell::ANY_SERIES_RANGE, index_range),  // 30
     flag_field(&w_anzr),                         // 40
     flag_field(&w_anze),                         // 41
     flag_field(&w_anzj),                         // 42
-    real_field(&ire, INDEX_RANGE, index_range),  // 43
-    real_field(&irp, TRIMMER_RANGE),             // 53
+    real_field(&ire, shell::ANY_SERIES_RANGE, index_range),  // 43
+    real_field(&irp, shell::TRIMMER_RANGE),             // 53
     real_field(&Ver, VER_RANGE),                 // 63
     real_field(&Ube, UBE_RANGE),                 // 73
     flag_field(&reihe),                          // 83

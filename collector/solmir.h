@@ -23,8 +23,8 @@ void netlist();                                         // netlist.cpp
 // The stage as Anzeige works it out from the inputs, Ue as it stands: the
 // selected emitter resistance in ohms, the quiescent point and the divider.
 struct Stage {
-    long double Re;
-    long double ic, UBasis, iBasis;
+    Real Re;
+    Real ic, UBasis, iBasis;
     shell::Divider divider;
 };
 Stage stage();  // anzeige.cpp

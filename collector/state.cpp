@@ -1,12 +1,13 @@
 #include "collector/state.h"
+#include "shell/real/real.h"
 
 namespace solmir {
 
-long double Ub, Ue, Ube, Ver;
-long double ir1, ir2, ire, irp;
+Real Ub, Ue, Ube, Ver;
+Real ir1, ir2, ire, irp;
 std::uint8_t reihe, w_anzr, w_anzj, w_anze;
-long double Iq;
-long double h_ir1, h_ir2, h_ire;
+Real Iq;
+Real h_ir1, h_ir2, h_ire;
 
 namespace {
 

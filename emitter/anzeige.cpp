@@ -6,6 +6,7 @@
 #include "shell/resistors/divider.h"
 #include "shell/console/field.h"
 #include "shell/resistors/tables.h"
+#include "shell/real/real.h"
 
 namespace vardek {
 namespace {
@@ -53,15 +54,15 @@ void collector_voltage() {
 
 // The gain with the trimmer bypassed (V1) and not bypassed (V2), each at
 // most the transistor's own gain. Returns whether one was limited.
-bool voltage_gain(long double Rc, long double Re, long double Rp) {
+bool voltage_gain(Real Rc, Real Re, Real Rp) {
     shell::field_open(GAIN_LIMIT);
     if (1.3 * (Re + Rp) >= Rc) {
         show(GAIN_ERROR);
         return false;
     }
     bool help = false;
-    long double V1 = Rc / Re;
-    long double V2 = Rc / (Re + Rp);
+    Real V1 = Rc / Re;
+    Real V2 = Rc / (Re + Rp);
     if (V1 >= Ver) {
         V1 = Ver;
         help = true;
@@ -115,7 +116,7 @@ void Anzeige() {
     Iq = s.divider.Iq;
     shell::show_divider(s.divider, s.iBasis);
 
-    const long double Imp_ein = shell::input_impedance(s.divider, s.Re + s.Rp, Ver);
+    const Real Imp_ein = shell::input_impedance(s.divider, s.Re + s.Rp, Ver);
     show(IMP, Imp_ein / 1000);
     show(OUTPUT);
 }

@@ -5,6 +5,7 @@
 #include "emitter/vardek.h"
 #include "shell/console/keys.h"
 #include "shell/step.h"
+#include "shell/real/real.h"
 
 namespace vardek {
 namespace {
@@ -14,7 +15,7 @@ using shell::step_up;
 namespace scan = shell::scan;
 
 // The index limit follows the series active at the moment of the key.
-long double last_index() { return index_range().high; }
+Real last_index() { return index_range().high; }
 
 void ub_up() { step_up(Ub, 0.1, UB_RANGE.high); }
 // In hand-set mode Ub stays at least 0.5 V above Uc.
@@ -45,7 +46,7 @@ void rc_up() { step_up(irc, 1, last_index()); }
 void rc_down() { step_down(irc, 1, 0); }
 void re_up() { step_up(ire, 1, last_index()); }
 void re_down() { step_down(ire, 1, 0); }
-void rp_up() { step_up(irp, 1, TRIMMER_RANGE.high); }
+void rp_up() { step_up(irp, 1, shell::TRIMMER_RANGE.high); }
 void rp_down() { step_down(irp, 1, 0); }
 
 // Stepping Uc leaves half-supply mode first.

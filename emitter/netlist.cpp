@@ -10,7 +10,7 @@ namespace vardek {
 namespace {
 
 // The drawing's electrolytic capacitor.
-constexpr long double ELKO = 5e-6L;
+constexpr double ELKO = 5e-6;
 
 }  // namespace
 

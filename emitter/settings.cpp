@@ -13,15 +13,15 @@ using shell::real_field;
 // clang-format off
 constexpr shell::SettingsField FIELDS[] = {
     real_field(&Ub,  UB_RANGE),                  //  0
-    real_field(&ir1, INDEX_RANGE, index_range),  // 10
-    real_field(&ir2, INDEX_RANGE, index_range),  // 20
+    real_field(&ir1, shell::ANY_SERIES_RANGE, index_range),  // 10
+    real_field(&ir2, shell::ANY_SERIES_RANGE, index_range),  // 20
     flag_field(&w_anz),                          // 30
     flag_field(&reihe),                          // 31
     flag_field(&w_anzj),                         // 32
     real_field(&Uc,  UC_RANGE, uc_range),        // 33
-    real_field(&irc, INDEX_RANGE, index_range),  // 43
-    real_field(&ire, INDEX_RANGE, index_range),  // 53
-    real_field(&irp, TRIMMER_RANGE),             // 63
+    real_field(&irc, shell::ANY_SERIES_RANGE, index_range),  // 43
+    real_field(&ire, shell::ANY_SERIES_RANGE, index_range),  // 53
+    real_field(&irp, shell::TRIMMER_RANGE),             // 63
     real_field(&Ver, VER_RANGE),                 // 73
     real_field(&Ube, UBE_RANGE),                 // 83
 };

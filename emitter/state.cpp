@@ -1,12 +1,13 @@
 #include "emitter/state.h"
+#include "shell/real/real.h"
 
 namespace vardek {
 
-long double Ub, Uc, Ube, Ver;
-long double ir1, ir2, irc, ire, irp;
+Real Ub, Uc, Ube, Ver;
+Real ir1, ir2, irc, ire, irp;
 std::uint8_t reihe, w_anz, w_anzj;
-long double Iq;
-long double h_ir1, h_ir2, h_irc, h_ire;
+Real Iq;
+Real h_ir1, h_ir2, h_irc, h_ire;
 
 namespace {
 

@@ -23,8 +23,8 @@ void netlist();                                         // netlist.cpp
 // The stage as Anzeige works it out from the inputs, Uc as it stands: the
 // resistors in ohms, the quiescent point and the base divider.
 struct Stage {
-    long double Rc, Re, Rp;
-    long double ic, Ue, UBasis, iBasis;
+    Real Rc, Re, Rp;
+    Real ic, Ue, UBasis, iBasis;
     shell::Divider divider;
 };
 Stage stage();  // anzeige.cpp

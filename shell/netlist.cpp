@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "shell/report.h"
 #include "shell/version.h"
@@ -16,22 +17,26 @@ constexpr long double BOLTZMANN = 1.38064852e-23L;  // J/K
 constexpr long double CHARGE = 1.6021766208e-19L;   // C
 constexpr long double KELVIN_27 = 300.15L;
 // The amplifiers' coupling capacitor at the input.
-constexpr long double COUPLING = 10e-6L;
+constexpr double COUPLING = 10e-6;
 // The model's saturation current where the design gives no positive
 // collector current to set it from.
 constexpr long double IS_FALLBACK = 1e-14L;
 
 // The shortest decimal that reads back as this very value: 21 digits tell
-// every 80-bit value apart, most take far fewer.
+// every 80-bit value apart, most take far fewer, and a value that is a
+// double (a constant, a table value) reads back as that double.
 void print_number(long double value) {
     char text[48];
     if (value == std::trunc(value) && std::fabs(value) < 1e18L) {
         std::printf("%.0Lf", value);  // 4700, not 4.7e+03
         return;
     }
+    const double near = static_cast<double>(value);
+    const bool is_double = static_cast<long double>(near) == value;
     for (int digits = 1; digits <= 21; ++digits) {
         std::snprintf(text, sizeof text, "%.*Lg", digits, value);
-        if (std::strtold(text, nullptr) == value) break;
+        if (is_double ? std::strtod(text, nullptr) == near : std::strtold(text, nullptr) == value)
+            break;
     }
     std::printf("%s", text);
 }
@@ -43,17 +48,26 @@ void print_for_echo(const char* text) {
         if (!std::strchr("<>|;&$`'\"\\", *text)) std::putchar(*text);
 }
 
+// A value as the printing and the model's formula take it.
+template <class R>
+long double wide(R v) {
+    if constexpr (std::is_same_v<R, long double>)
+        return v;
+    else
+        return static_cast<double>(v);
+}
+
 }  // namespace
 
-void spice_begin(const Program& p, long double Ub) {
+void spice_begin(const Program& p, Real Ub) {
     std::printf("* %s: %s, %s %s\n", p.settings.name, p.title, p.settings.name, VERSION);
     std::printf("* ngspice -b DATEI rechnet den Arbeitspunkt nach.\n");
     spice_part("VUB", "ub", "0", Ub);
 }
 
-void spice_part(const char* name, const char* from, const char* to, long double value) {
+void spice_part(const char* name, const char* from, const char* to, Real value) {
     std::printf("%s %s %s ", name, from, to);
-    print_number(value);
+    print_number(wide(value));
     std::printf("\n");
 }
 
@@ -71,7 +85,8 @@ void spice_input() {
     spice_part("CIN", "in", "b", COUPLING);
 }
 
-void spice_transistor(long double Ver, long double Ube, long double ic) {
+void spice_transistor(Real gain, Real base_emitter, Real collector) {
+    const long double Ver = wide(gain), Ube = wide(base_emitter), ic = wide(collector);
     const long double VT = BOLTZMANN * KELVIN_27 / CHARGE;
     long double IS = ic / std::expm1(Ube / VT);
     std::printf("Q1 c b e QNPN\n");

@@ -1,6 +1,7 @@
 // What the programs' ngspice netlists share: the title, the parts, the
 // transistor and its model, the end. Values are in ohms, volts and amperes,
-// printed in full precision; every line goes to standard output.
+// printed in full precision (where Real is no long double, as the nearest
+// double, which is all ngspice reads); every line goes to standard output.
 #pragma once
 #include <initializer_list>
 #include <span>
@@ -12,9 +13,9 @@ namespace shell {
 
 // The title line ngspice shows, the supply VUB from ub to ground and a
 // comment naming how the file is run.
-void spice_begin(const Program& program, long double Ub);
+void spice_begin(const Program& program, Real Ub);
 // One two-terminal part: NAME NODE NODE VALUE.
-void spice_part(const char* name, const char* from, const char* to, long double value);
+void spice_part(const char* name, const char* from, const char* to, Real value);
 // The base divider of the amplifiers, R1 from ub to b and R2 from b to
 // ground, the given one from the series and the computed one.
 void spice_divider(const Divider& divider);
@@ -26,7 +27,7 @@ void spice_comment(const char* text);
 // Q1 from c, b and e, with a model whose BF is Ver and whose IS makes the
 // base-emitter voltage Ube at the collector current ic at 27 °C; the
 // formula stands beside it.
-void spice_transistor(long double Ver, long double Ube, long double ic);
+void spice_transistor(Real Ver, Real Ube, Real ic);
 // The operating point: ".control", "op" and a print of the vectors.
 void spice_operating_point(const char* vectors);
 // An echo line in the control block: the screen's labels and values of

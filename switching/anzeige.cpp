@@ -4,6 +4,7 @@
 #include "switching/tigrun.h"
 #include "shell/console/field.h"
 #include "shell/resistors/tables.h"
+#include "shell/real/real.h"
 
 namespace tigrun {
 namespace {

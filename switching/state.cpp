@@ -1,9 +1,10 @@
 #include "switching/state.h"
+#include "shell/real/real.h"
 
 namespace tigrun {
 
-long double Ub, Uv, irv, Rc, Ver;
-long double Ibasis, Ic, m;
+Real Ub, Uv, irv, Rc, Ver;
+Real Ibasis, Ic, m;
 
 void reset() {
     Ub = Uv = irv = Rc = Ver = 0;

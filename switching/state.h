@@ -3,20 +3,21 @@
 // The whole state lives in these globals for the whole run; the keys write
 // the inputs, Anzeige reads them and writes the results.
 #pragma once
+#include "shell/real/real.h"
 
 namespace tigrun {
 
 // Inputs, kept in the settings file.
-extern long double Ub;   // supply voltage, V
-extern long double Uv;   // input voltage Uein, V
-extern long double irv;  // E24 index of Rv
-extern long double Rc;   // collector load, ohms, a free value
-extern long double Ver;  // current gain as measured
+extern Real Ub;   // supply voltage, V
+extern Real Uv;   // input voltage Uein, V
+extern Real irv;  // E24 index of Rv
+extern Real Rc;   // collector load, ohms, a free value
+extern Real Ver;  // current gain as measured
 
 // Written by Anzeige only.
-extern long double Ibasis;  // base current, A
-extern long double Ic;      // collector current, A
-extern long double m;       // overdrive factor
+extern Real Ibasis;  // base current, A
+extern Real Ic;      // collector current, A
+extern Real m;       // overdrive factor
 
 // The start values. The results have none: they keep what they hold when
 // the start sequence runs again.

@@ -8,8 +8,8 @@
 namespace tigrun {
 
 // Base-emitter voltage, and collector-emitter voltage when switched on.
-constexpr long double UBE = 0.6;
-constexpr long double UCE_SAT = 0.2;
+constexpr Real UBE = 0.6;
+constexpr Real UCE_SAT = 0.2;
 
 // In the intro box and on the title bar of the schematic screen.
 constexpr char TITLE[] = "npn-Schaltstufen-Berechnung (grob)";

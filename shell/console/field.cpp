@@ -1,8 +1,8 @@
 #include "shell/console/field.h"
 
-#include <cmath>
-
 #include "shell/console/console.h"
+#include "shell/real/print.h"
+#include "shell/real/real.h"
 
 namespace shell {
 
@@ -12,18 +12,18 @@ void field_open(const ValueField& f) {
     textcolor(f.colour);
 }
 
-void show(const ValueField& f, long double value) {
+void show(const ValueField& f, Real value) {
     field_open(f);
-    if (std::isfinite(value))
-        cprintf(f.format, value);
+    if (is_finite(value))
+        print_reals(cprintf, f.format, value);
     else
         cprintf("FEHLER!");
 }
 
-void show(const ValueField& f, long double first, long double second) {
+void show(const ValueField& f, Real first, Real second) {
     field_open(f);
-    if (std::isfinite(first) && std::isfinite(second))
-        cprintf(f.format, first, second);
+    if (is_finite(first) && is_finite(second))
+        print_reals(cprintf, f.format, first, second);
     else
         cprintf("FEHLER!");
 }

@@ -2,6 +2,7 @@
 // background stays that of the screen around it.
 #pragma once
 #include <cstdint>
+#include "shell/real/real.h"
 
 namespace shell {
 
@@ -19,9 +20,9 @@ struct ValueField {
 
 // Clears the field and prints one value with its format; a value that is
 // not a finite number (only a damaged state gives one) shows as "FEHLER!".
-void show(const ValueField& f, long double value);
+void show(const ValueField& f, Real value);
 // The same for a format of two values.
-void show(const ValueField& f, long double first, long double second);
+void show(const ValueField& f, Real first, Real second);
 // Clears the field and prints its fixed text.
 void show(const ValueField& f);
 // Clears the field and leaves it active in its colour, for the caller to fill.

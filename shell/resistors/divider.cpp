@@ -2,6 +2,7 @@
 
 #include "shell/console/field.h"
 #include "shell/console/screen.h"
+#include "shell/real/real.h"
 
 namespace shell {
 namespace {
@@ -13,16 +14,16 @@ constexpr ValueField IQ_LOW{{57, 9, 79, 9}, RED, "FEHLER! Iq zu klein"};
 
 }  // namespace
 
-Divider base_divider(bool r1_given, long double given, long double Ub, long double UBasis) {
+Divider base_divider(bool r1_given, Real given, Real Ub, Real UBasis) {
     if (r1_given) {
-        const long double Iq = (Ub - UBasis) / given;
+        const Real Iq = (Ub - UBasis) / given;
         return {true, given, UBasis / Iq, Iq};
     }
-    const long double Iq = UBasis / given;
+    const Real Iq = UBasis / given;
     return {false, given, (Ub - UBasis) / Iq, Iq};
 }
 
-void show_divider(const Divider& d, long double iBasis) {
+void show_divider(const Divider& d, Real iBasis) {
     show(R1_FIELD, (d.r1_given ? d.given : d.computed) / 1000);
     show(R2_FIELD, (d.r1_given ? d.computed : d.given) / 1000);
     if (d.Iq < 10 * iBasis)
@@ -31,7 +32,7 @@ void show_divider(const Divider& d, long double iBasis) {
         show(IQ_FIELD, d.Iq * 1000 * 1000);
 }
 
-long double input_impedance(const Divider& d, long double Re, long double Ver) {
+Real input_impedance(const Divider& d, Real Re, Real Ver) {
     return 1 / (1 / d.given + 1 / d.computed + 1 / (Re * Ver));
 }
 

@@ -1,13 +1,14 @@
 #include "shell/resistors/tables.h"
 
 #include "shell/resistors/lookup.h"
+#include "shell/real/real.h"
 
 namespace {
 // Each entry is its decimal value as a literal: a value standing in both
 // series is then the identical number in both, which the series switch
 // relies on when it compares.
 // clang-format off
-constexpr long double e12[] = {
+constexpr Real e12[] = {
     0.0001,
     1, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7, 5.6, 6.8, 8.2,
     10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82,
@@ -22,4 +23,4 @@ constexpr long double e12[] = {
 
 }  // namespace
 
-long double wert12(long double i) { return shell::lookup(e12, i); }
+Real wert12(Real i) { return shell::lookup(e12, i); }

@@ -1,13 +1,14 @@
 #include "shell/resistors/tables.h"
 
 #include "shell/resistors/lookup.h"
+#include "shell/real/real.h"
 
 namespace {
 // Each entry is its decimal value as a literal: a value standing in both
 // series is then the identical number in both, which the series switch
 // relies on when it compares.
 // clang-format off
-constexpr long double e24[] = {
+constexpr Real e24[] = {
     0.0001,
     1, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2, 2.2, 2.4, 2.7, 3,
     3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1,
@@ -29,4 +30,4 @@ constexpr long double e24[] = {
 
 }  // namespace
 
-long double wert24(long double i) { return shell::lookup(e24, i); }
+Real wert24(Real i) { return shell::lookup(e24, i); }

@@ -2,10 +2,11 @@
 
 #include "shell/console/console.h"
 #include "shell/resistors/tables.h"
+#include "shell/real/real.h"
 
 namespace shell {
 
-long double series_value(std::uint8_t reihe, long double index) {
+Real series_value(std::uint8_t reihe, Real index) {
     return reihe == 2 ? wert24(index) : wert12(index);
 }
 
@@ -21,8 +22,8 @@ void show_series_label(std::uint8_t reihe) {
 void reihe_umschalten(const SeriesSet& set, std::uint8_t target) {
     if (*set.reihe != target) {
         // The table is chosen by the target alone, whatever reihe held.
-        long double (*from)(long double) = target == 2 ? wert12 : wert24;
-        long double (*to)(long double) = target == 2 ? wert24 : wert12;
+        Real (*from)(Real) = target == 2 ? wert12 : wert24;
+        Real (*to)(Real) = target == 2 ? wert24 : wert12;
         const int last = series_last(target);
         for (const SeriesResistor& r : set.resistors) *r.scratch = from(*r.index);
         for (const SeriesResistor& r : set.resistors) *r.index = 0;

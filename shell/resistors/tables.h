@@ -2,6 +2,7 @@
 // (the series index, a whole number in an 80-bit real), so every value
 // shown is one that can be bought.
 #pragma once
+#include "shell/real/real.h"
 
 namespace shell {
 
@@ -13,6 +14,6 @@ constexpr int TRIMMER_LAST = 10;  // 100 kOhm
 
 // Ohms at series index i. The fraction of i is dropped; an index outside
 // the table (only a damaged settings file holds one) gives the nearest end.
-long double wert12(long double i);
-long double wert24(long double i);
-long double potiwert(long double i);
+Real wert12(Real i);
+Real wert24(Real i);
+Real potiwert(Real i);

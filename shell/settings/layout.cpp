@@ -1,13 +1,13 @@
 #include "shell/settings/layout.h"
 
-#include <cmath>
 #include <cstring>
 #include <limits>
+#include "shell/real/real.h"
 
 namespace shell {
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64, "80-bit long double expected");
+static_assert(std::numeric_limits<Real>::digits == 64, "80-bit Real expected");
 
 // Three lines for a person who opens the file; never read back.
 constexpr char TRAILER[] =
@@ -37,7 +37,7 @@ bool take_field(const SettingsField& f, const std::uint8_t* in) {
         *f.flag = *in;
         return true;
     }
-    long double v;
+    Real v;
     if (!real_from_bytes(in, v) || !f.range.holds(v)) return false;
     *f.real = v;
     return true;
@@ -45,15 +45,15 @@ bool take_field(const SettingsField& f, const std::uint8_t* in) {
 
 }  // namespace
 
-void real_to_bytes(long double v, std::uint8_t* out) { std::memcpy(out, &v, REAL_SIZE); }
+void real_to_bytes(Real v, std::uint8_t* out) { to_bytes(v, out); }
 
-bool real_from_bytes(const std::uint8_t* in, long double& v) {
+bool real_from_bytes(const std::uint8_t* in, Real& v) {
     const bool integer_bit = in[7] & 0x80;
     const unsigned exponent = (in[8] | in[9] << 8) & 0x7FFF;
     if (exponent != 0 && !integer_bit) return false;
-    long double r = 0;
-    std::memcpy(&r, in, REAL_SIZE);
-    if (!std::isfinite(r)) return false;
+    Real r;
+    from_bytes(in, r);
+    if (!is_finite(r)) return false;
     v = r;
     return true;
 }

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "shell/step.h"
+#include "shell/real/real.h"
 
 namespace shell {
 
@@ -14,13 +15,13 @@ namespace shell {
 // fixed, and where given one that follows other values (asked only once the
 // fixed ranges of all fields are checked).
 struct SettingsField {
-    long double* real = nullptr;   // 10 bytes
+    Real* real = nullptr;          // 10 bytes
     std::uint8_t* flag = nullptr;  // 1 byte, 1 or 2
     Range range{0, 0};
     Range (*follows)() = nullptr;
-    constexpr std::size_t width() const { return real ? 10 : 1; }
+    constexpr std::size_t width() const { return real ? REAL_BYTES : 1; }
 };
-constexpr SettingsField real_field(long double* v, Range range, Range (*follows)() = nullptr) {
+constexpr SettingsField real_field(Real* v, Range range, Range (*follows)() = nullptr) {
     return {v, nullptr, range, follows};
 }
 constexpr SettingsField flag_field(std::uint8_t* v) { return {nullptr, v}; }
@@ -30,12 +31,12 @@ struct SettingsLayout {
     std::span<const SettingsField> fields;
 };
 
-constexpr std::size_t REAL_SIZE = 10;
+constexpr std::size_t REAL_SIZE = REAL_BYTES;
 // The one encoding of a real in the file. real_from_bytes is false for an
 // encoding the arithmetic cannot work with: not finite, or not canonical
 // (integer bit clear under a non-zero exponent).
-void real_to_bytes(long double v, std::uint8_t* out);
-bool real_from_bytes(const std::uint8_t* in, long double& v);
+void real_to_bytes(Real v, std::uint8_t* out);
+bool real_from_bytes(const std::uint8_t* in, Real& v);
 
 constexpr std::size_t TRAILER_SIZE = 108;
 // Large enough for every layout; the largest holds 201 bytes.

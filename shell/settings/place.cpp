@@ -1,6 +1,7 @@
 // Where a program's settings file lives: beside its executable.
 #include "shell/settings/place.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,11 +13,21 @@ namespace shell {
 namespace {
 
 // The running executable itself: a file of the same name that someone else
-// put in the current directory or along PATH is not.
+// put in the current directory or along PATH is not. stat needs no
+// descriptor; under qemu-user, which leaves stat alone, /proc/self/exe is the
+// emulator, and only opening it gives the guest program.
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 bool is_self(const struct stat& st) {
     struct stat self;
-    return stat("/proc/self/exe", &self) == 0 && self.st_dev == st.st_dev &&
-           self.st_ino == st.st_ino;
+    if (stat("/proc/self/exe", &self) == 0 && same_file(self, st)) return true;
+    const int fd = open("/proc/self/exe", O_PATH | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool same = fstat(fd, &self) == 0 && same_file(self, st);
+    close(fd);
+    return same;
 }
 
 bool is_program(const char* file) {

@@ -42,6 +42,8 @@ constexpr char ASK_SYNC[] = "\x1b[?2026$p";
 // DA1, the primary device attributes: answered CSI ? ... c by every
 // terminal, so behind another question it tells that one is not answered.
 constexpr char ASK_DEVICE[] = "\x1b[c";
+// CPR: where is the cursor? Answered CSI row ; column R.
+constexpr char ASK_CURSOR[] = "\x1b[6n";
 // xterm's modes 1036 and 1039 make Meta and Alt send ESC before the key
 // (by default xterm sends an 8-bit character the key decoder cannot tell
 // from a letter): the user's own setting kept (XTSAVE), then on while the
@@ -71,8 +73,6 @@ constexpr Joined<(N + ...) - sizeof...(N) + 1> join(const char (&... parts)[N]) 
 }
 
 constexpr auto ALT_SENDS_ESC_ON = join(ALT_SENDS_ESC_SAVE, ALT_SENDS_ESC_SET);
-// Both questions asked with the first frame.
-constexpr auto ASK_SYNC_AND_DEVICE = join(ASK_SYNC, ASK_DEVICE);
 
 // ---- sequences with numbers ------------------------------------------------
 

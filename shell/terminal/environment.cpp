@@ -23,6 +23,13 @@ bool named(const char* term, const char* name) {
     return starts(term, name) && (term[n] == '\0' || term[n] == '-');
 }
 
+template <std::size_t N>
+bool any_named(const char* term, const char* const (&names)[N]) {
+    for (const char* name : names)
+        if (named(term, name)) return true;
+    return false;
+}
+
 // GNU screen 4 misreads 24-bit colour and does not erase in the background
 // colour by default. Its TERM is "screen..." (tmux's may be too, but then
 // TMUX is set).
@@ -33,14 +40,24 @@ bool in_gnu_screen(const Environment& e) {
 bool erase_fills(const Environment& e) {
     if (in_gnu_screen(e)) return false;
     if (set(e.tmux) && starts(e.term, "screen")) return true;
-    for (const char* name : ERASE_FILLS)
-        if (named(e.term, name)) return true;
-    return false;
+    return any_named(e.term, ERASE_FILLS);
+}
+
+// Every terminal that calls itself xterm has 256 colours today, but for the
+// entries that say they have fewer.
+constexpr const char* XTERM_FEWER_COLOURS[] = {"xterm-mono", "xterm-color", "xterm-8color",
+                                               "xterm-16color"};
+
+bool xterm_256(const char* term) {
+    if (!named(term, "xterm")) return false;
+    for (const char* fewer : XTERM_FEWER_COLOURS)
+        if (is(term, fewer)) return false;
+    return true;
 }
 
 ColourMode colours(const Environment& e) {
     if (is(e.term, "linux")) return ColourMode::ANSI16;
-    const bool says_256 = e.term && std::strstr(e.term, "256") != nullptr;
+    const bool says_256 = (e.term && std::strstr(e.term, "256") != nullptr) || xterm_256(e.term);
     // Inside screen, the variables it inherited speak of the terminal
     // outside it: only its own TERM counts.
     if (in_gnu_screen(e)) return says_256 ? ColourMode::ANSI256 : ColourMode::ANSI16;
@@ -51,9 +68,23 @@ ColourMode colours(const Environment& e) {
     return ColourMode::ANSI16;
 }
 
+// Only xterm has its Alt modes; kitty calls itself xterm-kitty but has not.
+bool alt_modes(const Environment& e) {
+    return set(e.xterm_version) || (named(e.term, "xterm") && !is(e.term, "xterm-kitty"));
+}
+
+// Terminals known not to answer DECRQM: the question would stay unanswered
+// and may be reported as an error.
+constexpr const char* NO_DECRQM[] = {"st", "linux"};
+// Terminal types without cursor addressing (an editor's shell buffer).
+constexpr const char* NO_ADDRESSING[] = {"dumb", "emacs"};
+
 }  // namespace
 
-TerminalTraits judge_terminal(const Environment& env) { return {colours(env), erase_fills(env)}; }
+TerminalTraits judge_terminal(const Environment& env) {
+    return {colours(env), erase_fills(env), alt_modes(env), !any_named(env.term, NO_DECRQM),
+            !any_named(env.term, NO_ADDRESSING)};
+}
 
 Environment environment() {
     Environment e;

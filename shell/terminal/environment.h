@@ -1,6 +1,8 @@
 // What the terminal can do, judged from the environment as terminal
-// programs conventionally do: the colour depth, and whether erasing fills
-// in the current background colour (where not, blanks are written).
+// programs conventionally do: the colour depth, whether erasing fills in
+// the current background colour (where not, blanks are written), whether
+// it has xterm's Alt modes, whether it answers DECRQM, and whether it can
+// address the cursor at all.
 #pragma once
 
 #include "shell/terminal/colour_mode.h"
@@ -23,6 +25,9 @@ struct Environment {
 struct TerminalTraits {
     ColourMode colours;
     bool erase_fills;
+    bool alt_modes = true;  // xterm's modes 1036 and 1039
+    bool asks_sync = true;  // DECRQM is asked (else frames are not wrapped)
+    bool addresses = true;  // cursor addressing; without it the program cannot run
 };
 
 TerminalTraits judge_terminal(const Environment& env);

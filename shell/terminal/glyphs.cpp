@@ -46,7 +46,51 @@ bool locale_byte(char32_t c, char* out) {
 // Shown as '?': nothing a terminal would print in one cell.
 bool unprintable(char32_t c) { return control(c) || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF; }
 
+bool has_glyph(char32_t c, bool use_utf8) {
+    char byte;
+    return use_utf8 || c < 0x80 || locale_byte(c, &byte);
+}
+
+bool letter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'ä' || c == U'ö' ||
+           c == U'ü' || c == U'Ä' || c == U'Ö' || c == U'Ü' || c == U'ß';
+}
+
+// The first of two blanks, or a blank in the last column, from x on; 0 for
+// none.
+int spare_blank(const Cell* row, int x) {
+    for (; x <= COLS; ++x)
+        if (row[x - 1].ch == U' ' && (x == COLS || row[x].ch == U' ')) return x;
+    return 0;
+}
+
+// "½Ub" at x becomes "Ub/2", the cells up to the spare blank moved right.
+bool widen_half(Cell* row, int x) {
+    if (x + 2 > COLS || row[x].ch != U'U' || row[x + 1].ch != U'b') return false;
+    const int blank = spare_blank(row, x + 3);
+    if (blank == 0) return false;
+    for (int k = blank; k > x + 3; --k) row[k - 1] = row[k - 2];
+    const Cell half = row[x - 1];
+    row[x - 1] = {U'U', half.fg, half.bg};
+    row[x] = {U'b', row[x].fg, row[x].bg};
+    row[x + 1] = {U'/', row[x].fg, row[x].bg};
+    row[x + 2] = {U'2', row[x].fg, row[x].bg};
+    return true;
+}
+
 }  // namespace
+
+void with_stand_ins(const Screen& in, Screen& out, bool use_utf8) {
+    out = in;
+    const bool half = !has_glyph(U'½', use_utf8), sharp_s = !has_glyph(U'ß', use_utf8);
+    if (!half && !sharp_s) return;
+    for (auto& row : out.cells)
+        for (int x = 1; x <= COLS; ++x) {
+            char32_t& c = row[x - 1].ch;
+            if (half && c == U'½') widen_half(row, x);
+            if (sharp_s && c == U'ß' && (x == 1 || !letter(row[x - 2].ch))) c = U'B';
+        }
+}
 
 char stand_in(char32_t c) {
     if (c < 0x80 && !control(c)) return static_cast<char>(c);

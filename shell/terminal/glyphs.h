@@ -4,6 +4,8 @@
 #pragma once
 #include <cstddef>
 
+#include "shell/console/screen.h"
+
 namespace shell::term {
 
 constexpr std::size_t GLYPH_MAX = 4;
@@ -15,5 +17,11 @@ std::size_t encode_glyph(char32_t c, bool utf8, char* out);
 std::size_t glyph_bytes(char32_t c, bool utf8);
 // The ASCII character that stands in for c.
 char stand_in(char32_t c);
+// The screen as a terminal without the glyphs ½ and ß shows it, with
+// stand-ins that keep the meaning: "Ub/2" for "½Ub" where the row has a
+// spare blank to the right (the text up to it moves one cell), "B" for ß
+// as the sign of the current gain (not after a letter). Without utf8 the
+// current LC_CTYPE locale decides whether a glyph is there.
+void with_stand_ins(const Screen& in, Screen& out, bool utf8);
 
 }  // namespace shell::term

@@ -20,14 +20,19 @@ namespace shell::term {
 namespace {
 
 constexpr int OUTPUT_GRACE_MS = 500;
+// How long the end waits for an answer still on its way.
+constexpr int EXIT_ANSWER_WAIT_MS = 250;
+// A character of two bytes in UTF-8, written where the first frame's
+// clearing overwrites it: the cursor's column after it tells whether the
+// terminal took it for one character.
+constexpr char UTF8_PROBE[] = "\xc3\xa4";
+constexpr int UTF8_COLUMN = 2;
 
-constexpr auto TOO_SMALL_BEGIN = join(SYNC_BEGIN, ATTRIBUTES_RESET, ERASE_SCREEN, CURSOR_HOME,
-                                      CURSOR_HIDE, "Das Fenster ist zu klein: ");
-constexpr auto TOO_SMALL_END = join(" Zeichen.\r\nBitte mindestens 80 x 25 Zeichen.", SYNC_END);
-// Asked with the first frame: does the terminal know synchronized output?
-// The device attributes asked behind it are answered by every terminal,
-// after the first answer where there is one: when they come alone, the
-// terminal knows nothing of the mode.
+constexpr auto TOO_SMALL_BEGIN =
+    join(ATTRIBUTES_RESET, ERASE_SCREEN, CURSOR_HOME, CURSOR_HIDE, "Das Fenster ist zu klein: ");
+constexpr auto TOO_SMALL_END = join(
+    " Zeichen.\r\nBitte mindestens 80 x 25 Zeichen.\r\n"
+    "(ESC) beendet das Programm.");
 constexpr int SYNC_MODE = 2026;
 
 std::uint64_t now_ms() {
@@ -38,6 +43,19 @@ std::uint64_t now_ms() {
 }
 
 }  // namespace
+
+TerminalHost::TerminalHost(TerminalTraits traits, bool utf8, Descriptors fds, bool probe_utf8)
+    : fds_(fds),
+      renderer_(traits.colours, utf8, traits.erase_fills),
+      traits_(traits),
+      probe_utf8_(probe_utf8) {
+    decoder_.set_utf8(utf8);
+    // Where DECRQM is not asked, nothing will tell that frames may be wrapped.
+    if (!traits.asks_sync) {
+        renderer_.synchronize(false);
+        sync_told_ = true;
+    }
+}
 
 StartFailure TerminalHost::start() {
     StartFailure failure = StartFailure::SIGNALS;
@@ -62,6 +80,7 @@ void TerminalHost::finish() {
     if (small_) renderer_.invalidate();
     send(frame_, renderer_.leave(screen(), frame_, sizeof frame_));
     alt_sends_esc(false);
+    if (!hung_up_ && !quit_) await_answers();
     // After a stop request the terminal may not be reading: no waiting then.
     restore_modes(!hung_up_ && !quit_ && !gone_, true);
     remove_signals();
@@ -150,50 +169,95 @@ void TerminalHost::check_size() {
 
 // The notice names the size the window has and the one it needs.
 void TerminalHost::show_too_small(int cols, int rows) {
-    char text[TOO_SMALL_BEGIN.size() + TOO_SMALL_END.size() + 16];
+    char text[sizeof SYNC_BEGIN + TOO_SMALL_BEGIN.size() + TOO_SMALL_END.size() + sizeof SYNC_END +
+              16];
     Out out(text, sizeof text);
+    if (renderer_.synchronized()) out.put(SYNC_BEGIN);
     out.put(TOO_SMALL_BEGIN.c_str());
     out.num(static_cast<unsigned>(cols));
     out.put(" x ");
     out.num(static_cast<unsigned>(rows));
     out.put(TOO_SMALL_END.c_str());
+    if (renderer_.synchronized()) out.put(SYNC_END);
     send(text, out.size());
 }
 
 // Saved only where not saved already: a second save would keep our own
 // setting as the user's.
 void TerminalHost::alt_sends_esc(bool on) {
-    if (on == alt_on_) return;
+    if (on == alt_on_ || !traits_.alt_modes) return;
     if (on) {
         send(ALT_SENDS_ESC_ON.c_str(), ALT_SENDS_ESC_ON.size());
     } else {
         send(ALT_SENDS_ESC_RESTORE, sizeof ALT_SENDS_ESC_RESTORE - 1);
     }
     alt_on_ = on;
+    note_modes();
 }
+
+void TerminalHost::note_modes() { note_display_modes(alt_on_, renderer_.synchronized()); }
 
 void TerminalHost::flush() {
     if (small_ || gone_) return;
     std::size_t n = 0;
     if (!asked_) {
-        n = ASK_SYNC_AND_DEVICE.size();
-        std::memcpy(frame_, ASK_SYNC_AND_DEVICE.c_str(), n);
+        n = ask(frame_, sizeof frame_);
         asked_ = true;
     }
     n += renderer_.frame(screen(), frame_ + n, sizeof frame_ - n);
     send(frame_, n);
 }
 
+// The questions go with the first frame: where the locale tells no
+// character set, whether the terminal takes UTF-8; whether it knows
+// synchronized output, where it answers that; last the device attributes,
+// which every terminal answers, after the others.
+std::size_t TerminalHost::ask(char* buf, std::size_t cap) {
+    Out out(buf, cap);
+    if (probe_utf8_) {
+        out.put(CURSOR_HOME);
+        out.put(UTF8_PROBE);
+        out.put(ASK_CURSOR);
+    }
+    if (traits_.asks_sync) out.put(ASK_SYNC);
+    out.put(ASK_DEVICE);
+    decoder_.asked(now_ms(), probe_utf8_);
+    return out.size();
+}
+
 // Frames stay wrapped until the terminal has told; an unrecognised mode, one
 // reset for good, or no mode answer before the attributes: no wrapping.
-// Permanently set, the terminal shows every frame whole anyway.
+// Permanently set, the terminal shows every frame whole anyway. A terminal
+// that took the probe for one character takes UTF-8: the screen is drawn
+// again in it.
 void TerminalHost::answered(const KeyEvent& answer) {
+    if (answer.type == KeyEvent::CURSOR_REPORT) {
+        if (!probe_utf8_ || answer.column != UTF8_COLUMN) return;
+        probe_utf8_ = false;
+        decoder_.set_utf8(true);
+        renderer_.use_utf8();
+        return;
+    }
     if (sync_told_) return;
     if (answer.type == KeyEvent::MODE_REPORT && answer.mode != SYNC_MODE) return;
     sync_told_ = true;
     const bool has =
         answer.type == KeyEvent::MODE_REPORT && (answer.setting == 1 || answer.setting == 2);
     renderer_.synchronize(has);
+    note_modes();
+}
+
+// An answer still on its way would land in the shell's input after the
+// program: it is waited for a little, and dropped with the keys typed ahead.
+void TerminalHost::await_answers() {
+    const std::uint64_t end = now_ms() + EXIT_ANSWER_WAIT_MS;
+    for (std::uint64_t now = now_ms(); decoder_.awaiting(now) && now < end && !gone_;
+         now = now_ms()) {
+        wait(static_cast<int>(end - now), true);
+        KeyEvent event;
+        while (decoder_.next(event, now_ms())) {
+        }
+    }
 }
 
 // Once the program is to end, output waits at most OUTPUT_GRACE_MS for a

@@ -17,8 +17,10 @@ enum class StartFailure { NONE, SIGNALS, MODES };
 
 class TerminalHost final : public Host {
 public:
-    TerminalHost(TerminalTraits traits, bool utf8, Descriptors fds = STANDARD_DESCRIPTORS)
-        : fds_(fds), renderer_(traits.colours, utf8, traits.erase_fills) {}
+    // probe_utf8: the locale tells no character set (C, POSIX): whether the
+    // terminal takes UTF-8 is found out, ASCII until it says so.
+    TerminalHost(TerminalTraits traits, bool utf8, Descriptors fds = STANDARD_DESCRIPTORS,
+                 bool probe_utf8 = false);
 
     // Raw mode and signals; on failure nothing is left changed.
     StartFailure start();
@@ -38,6 +40,9 @@ private:
     void alt_sends_esc(bool on);
     void flush();
     void answered(const KeyEvent& answer);
+    std::size_t ask(char* out, std::size_t cap);
+    void await_answers();
+    void note_modes();
     void send(const char* bytes, std::size_t n);
     int hold_back();
     void wait_writable(bool bounded);
@@ -48,6 +53,8 @@ private:
     Descriptors fds_;
     KeyDecoder decoder_;
     Renderer renderer_;
+    TerminalTraits traits_;
+    bool probe_utf8_;
     bool quit_ = false;
     bool hung_up_ = false;  // writes must not block: the terminal may be gone
     bool gone_ = false;     // it is: nothing more is written

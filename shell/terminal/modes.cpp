@@ -15,6 +15,7 @@ termios saved;
 int saved_fd = -1;
 // Read by the crash handler: only modes that were changed are restored.
 volatile std::sig_atomic_t raw_active = 0;
+volatile std::sig_atomic_t alt_modes_on = 0, sync_on = 0;
 
 // A stop request interrupts a wait for the terminal; the modes are set all the same.
 bool set_modes(int when, const termios& modes) {
@@ -57,11 +58,19 @@ void restore_modes(bool drain, bool discard_input) {
     raw_active = 0;
 }
 
+void note_display_modes(bool alt_modes, bool sync) {
+    alt_modes_on = alt_modes;
+    sync_on = sync;
+}
+
 void restore_display(int fd) {
     if (!raw_active) return;
     // Nothing to do about a failed write here: this is the last word.
-    [[maybe_unused]] ssize_t n = write(fd, ALT_SENDS_ESC_RESTORE, sizeof ALT_SENDS_ESC_RESTORE - 1);
+    [[maybe_unused]] ssize_t n = 0;
+    if (alt_modes_on) n = write(fd, ALT_SENDS_ESC_RESTORE, sizeof ALT_SENDS_ESC_RESTORE - 1);
+    if (sync_on) n = write(fd, SYNC_END, sizeof SYNC_END - 1);
     n = write(fd, DISPLAY_RESET.c_str(), DISPLAY_RESET.size());
+    alt_modes_on = 0;
 }
 
 }  // namespace shell::term

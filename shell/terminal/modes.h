@@ -14,6 +14,9 @@ bool raw_modes();
 // discard_input: keys typed ahead and not read are thrown away, not left
 // for the shell.
 void restore_modes(bool drain, bool discard_input = false);
+// Which of the display's modes are in use and must be given back even on a
+// crash: xterm's Alt modes, synchronized output.
+void note_display_modes(bool alt_modes, bool sync);
 // Alt keys, colours, cursor and synchronized output back to normal, the
 // cursor on a fresh line below the screen.
 void restore_display(int fd);

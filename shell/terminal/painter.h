@@ -28,6 +28,7 @@ public:
     // colours are known as they are.
     void repaint() { valid_ = false; }
     void resize(int cols, int rows);
+    void use_utf8() { utf8_ = true; }
     bool valid() const { return valid_; }
     // Finds what changed since the last frame; the number of cells. The
     // next paint of the same screen goes by it.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "shell/terminal/ansi.h"
+#include "shell/terminal/glyphs.h"
 #include "shell/terminal/out.h"
 
 namespace shell::term {
@@ -15,17 +16,30 @@ constexpr int REPAINT_TRY = 300;
 }  // namespace
 
 Renderer::Renderer(ColourMode mode, bool utf8, bool erase_fills)
-    : live_(mode, utf8, erase_fills), trial_(mode, utf8, erase_fills) {}
+    : live_(mode, utf8, erase_fills), trial_(mode, utf8, erase_fills), utf8_(utf8) {}
 
 void Renderer::invalidate() { live_.invalidate(); }
+
+void Renderer::use_utf8() {
+    utf8_ = true;
+    live_.use_utf8();
+    trial_.use_utf8();
+    live_.invalidate();
+}
 void Renderer::resize(int cols, int rows) { live_.resize(cols, rows); }
 
 std::size_t Renderer::frame(const Screen& back, char* out, std::size_t cap) {
-    return render(back, out, cap, false);
+    return render(as_shown(back), out, cap, false);
 }
 
 std::size_t Renderer::leave(const Screen& back, char* out, std::size_t cap) {
-    return render(back, out, cap, true);
+    return render(as_shown(back), out, cap, true);
+}
+
+const Screen& Renderer::as_shown(const Screen& back) {
+    if (utf8_) return back;
+    with_stand_ins(back, shown_, false);
+    return shown_;
 }
 
 std::size_t Renderer::render(const Screen& back, char* out, std::size_t cap, bool leaving) {

@@ -30,12 +30,17 @@ public:
     void resize(int cols, int rows);
     // Frames wrapped in synchronized output (the default) or not.
     void synchronize(bool on) { sync_ = on; }
+    bool synchronized() const { return sync_; }
+    // UTF-8 from now on, where the terminal turned out to take it; the next
+    // frame repaints.
+    void use_utf8();
 
     // Every cell in 24-bit colour with both colours changed, plus motion.
     static constexpr std::size_t FRAME_MAX = 128 * 1024;
 
 private:
     std::size_t render(const Screen& back, char* out, std::size_t cap, bool leaving);
+    const Screen& as_shown(const Screen& back);
     std::size_t encode(Painter& painter, const Screen& back, char* out, std::size_t cap,
                        bool leaving);
 
@@ -43,6 +48,9 @@ private:
     // the diff. Fixed-size: nothing is allocated per frame.
     Painter live_, trial_;
     bool sync_ = true;
+    bool utf8_;
+    // The screen with its stand-ins, where the terminal takes no UTF-8.
+    Screen shown_;
 };
 
 }  // namespace shell::term

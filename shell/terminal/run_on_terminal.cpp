@@ -16,16 +16,19 @@
 #include "shell/flow.h"
 #include "shell/settings/settings.h"
 #include "shell/terminal/environment.h"
-#include "shell/terminal/glyphs.h"
 #include "shell/terminal/host.h"
+#include "shell/terminal/message.h"
 
 namespace shell::term {
 namespace {
 
 constexpr Descriptors FDS = STANDARD_DESCRIPTORS;
 
+// Each fits 80 columns behind the program's name.
 constexpr char32_t NOT_A_TERMINAL[] =
-    U"Das Programm braucht ein Terminal: Ein- und Ausgabe dürfen nicht umgeleitet sein.";
+    U"braucht ein Terminal: Ein- und Ausgabe dürfen nicht umgeleitet sein.";
+constexpr char32_t NO_ADDRESSING[] =
+    U"braucht ein Terminal, das den Cursor setzen kann; TERM nennt keines.";
 
 // The locale's name as the environment gives it, the way setlocale picks it.
 const char* ctype_name() {
@@ -37,12 +40,10 @@ const char* ctype_name() {
 }
 
 constexpr char32_t NO_DESCRIPTORS[] =
-    U"Das Programm kann nicht starten: zu viele offene Dateien (keine Dateideskriptoren mehr "
-    U"frei).";
-constexpr char32_t NO_SIGNALS[] =
-    U"Das Programm kann nicht starten: die Signale lassen sich nicht einrichten.";
+    U"kann nicht starten: zu viele offene Dateien, kein Deskriptor frei.";
+constexpr char32_t NO_SIGNALS[] = U"kann nicht starten: die Signale lassen sich nicht einrichten.";
 constexpr char32_t NO_MODES[] =
-    U"Das Programm kann nicht starten: die Betriebsart des Terminals lässt sich nicht setzen.";
+    U"kann nicht starten: die Terminal-Betriebsart lässt sich nicht setzen.";
 
 // What failed, in the user's words; errno as the failed step left it.
 const char32_t* start_message(StartFailure failure) {
@@ -65,49 +66,57 @@ bool names_utf8(const char* locale) {
     return std::strcmp(set, "utf8") == 0;
 }
 
-// A UTF-8 locale needs no locale data: the glyphs are encoded by hand.
-// Only another character set loads the locale (128 KiB and more of memory),
-// whose own characters are then written.
-bool utf8_locale() {
-    if (names_utf8(ctype_name())) return true;
+// The locale's character set. A UTF-8 locale needs no locale data: the
+// glyphs are encoded by hand. Only another character set loads the locale
+// (128 KiB and more of memory), whose own characters are then written;
+// plain ASCII (C, POSIX, a locale not installed) tells nothing of the
+// terminal, which is asked.
+enum class Charset { UTF8, OWN, UNKNOWN };
+
+Charset locale_charset() {
+    if (names_utf8(ctype_name())) return Charset::UTF8;
     std::setlocale(LC_CTYPE, "");
     const char* set = nl_langinfo(CODESET);
-    return set && (std::strcmp(set, "UTF-8") == 0 || std::strcmp(set, "utf8") == 0);
-}
-
-// One line, in the locale's own character set like the screen.
-void complain(const char32_t* text, bool utf8) {
-    char line[256];
-    std::size_t n = 0;
-    for (; *text && n + GLYPH_MAX < sizeof line; ++text) n += encode_glyph(*text, utf8, line + n);
-    line[n++] = '\n';
-    [[maybe_unused]] ssize_t w = write(FDS.err, line, n);
+    if (!set) return Charset::UNKNOWN;
+    if (std::strcmp(set, "UTF-8") == 0 || std::strcmp(set, "utf8") == 0) return Charset::UTF8;
+    return std::strcmp(set, "ANSI_X3.4-1968") == 0 ? Charset::UNKNOWN : Charset::OWN;
 }
 
 // A line as it stands, bytes and all (a path is not text in any one set).
 // The limit that may have made the save fail must not end the process here:
 // SIGXFSZ is ignored, the line lost at worst.
+// On the terminal it starts a line of its own: the cursor stands behind the
+// message of the exit screen.
 void report_line(const char* line) {
     std::signal(SIGXFSZ, SIG_IGN);
-    char end[] = "\n";
-    iovec parts[] = {{const_cast<char*>(line), std::strlen(line)}, {end, 1}};
-    [[maybe_unused]] ssize_t w = writev(FDS.err, parts, 2);
+    char start[] = "\r\n", end[] = "\n";
+    const bool on_terminal = isatty(FDS.err);
+    iovec parts[] = {
+        {start, on_terminal ? 2u : 0u}, {const_cast<char*>(line), std::strlen(line)}, {end, 1}};
+    [[maybe_unused]] ssize_t w = writev(FDS.err, parts, 3);
 }
 
 }  // namespace
 
 int run_on_terminal(const Program& program, const char* file) {
-    const bool utf8 = utf8_locale();
+    const Charset charset = locale_charset();
+    const bool utf8 = charset == Charset::UTF8;
+    const char* name = program.settings.name;
     // Checked before anything is drawn or read: no settings file is written.
     if (!isatty(FDS.in) || !isatty(FDS.out)) {
-        complain(NOT_A_TERMINAL, utf8);
+        tell(name, NOT_A_TERMINAL, utf8);
+        return 1;
+    }
+    const TerminalTraits traits = judge_terminal(environment());
+    if (!traits.addresses) {
+        tell(name, NO_ADDRESSING, utf8);
         return 1;
     }
     // Static rather than on the stack: the host carries a 128 KiB frame
     // buffer and the renderer's screens, and none of it comes from the heap.
-    static TerminalHost host(judge_terminal(environment()), utf8);
+    static TerminalHost host(traits, utf8, FDS, charset == Charset::UNKNOWN);
     if (const StartFailure failure = host.start(); failure != StartFailure::NONE) {
-        complain(start_message(failure), utf8);
+        tell(name, start_message(failure), utf8);
         return 1;
     }
     set_host(&host);

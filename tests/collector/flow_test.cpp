@@ -11,6 +11,7 @@
 #include "tests/collector/support.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/settings_bytes.h"
+#include "shell/real/real.h"
 
 using namespace solmir_test;
 using namespace testing_support;
@@ -286,7 +287,7 @@ TEST_P(Redraw, OnlyHandledKeysRedraw) {
 
 TEST_F(Flow, UTakenBackLeavesUbeAndRedraws) {
     host.type(" ").ext(scan::ALT_B, 30).type("u");
-    long double ube_before = 0;
+    Real ube_before = 0;
     host.before_key = [&](std::size_t n) {
         if (n == 31) ube_before = s::Ube;
     };
@@ -327,8 +328,8 @@ TEST_F(Flow, RestartKeepsUeIqAndScratchValues) {
 
     const testing_support::Bytes file = dir.read_rem();
     ASSERT_EQ(file.size(), 192u);
-    long double stored = 0;
-    std::memcpy(&stored, file.data() + 10, 10);
+    Real stored = 0;
+    shell::from_bytes(file.data() + 10, stored);
     EXPECT_EQ(stored, 3.3);
 }
 
@@ -344,8 +345,8 @@ TEST_F(Flow, EveryRunStartsFromAFreshState) {
     EXPECT_EQ(s::h_ir1 + s::h_ir2 + s::h_ire, 0);
     const testing_support::Bytes file = dir.read_rem();
     ASSERT_EQ(file.size(), 192u);
-    long double stored = -1;
-    std::memcpy(&stored, file.data() + 10, 10);
+    Real stored = -1;
+    shell::from_bytes(file.data() + 10, stored);
     EXPECT_EQ(stored, 0) << "Ue as the last run left it";
 }
 

@@ -9,6 +9,7 @@
 #include "shell/console/keys.h"
 #include "tests/collector/support.h"
 #include "tests/support/checks.h"
+#include "shell/real/real.h"
 
 using namespace solmir_test;
 namespace scan = shell::scan;
@@ -17,7 +18,7 @@ namespace s = solmir;
 namespace {
 
 struct State {
-    long double Ub, Ue, Ube, Ver, ir1, ir2, ire, irp, h_ir1, h_ir2, h_ire;
+    Real Ub, Ue, Ube, Ver, ir1, ir2, ire, irp, h_ir1, h_ir2, h_ire;
     std::uint8_t reihe, w_anzj, w_anze, w_anzr;
     friend bool operator==(const State&, const State&) = default;
 };
@@ -37,10 +38,11 @@ void put(const State& v) {
 void PrintTo(const State& v, std::ostream* os) {
     char buf[400];
     std::snprintf(buf, sizeof buf,
-                  "Ub=%.21Lg Ue=%.21Lg Ube=%.21Lg Ver=%Lg ir1=%Lg ir2=%Lg ire=%Lg irp=%Lg "
-                  "h=%Lg/%Lg/%Lg reihe=%d j=%d e=%d r=%d",
-                  v.Ub, v.Ue, v.Ube, v.Ver, v.ir1, v.ir2, v.ire, v.irp, v.h_ir1, v.h_ir2, v.h_ire,
-                  v.reihe, v.w_anzj, v.w_anze, v.w_anzr);
+                  "Ub=%.17g Ue=%.17g Ube=%.17g Ver=%g ir1=%g ir2=%g ire=%g irp=%g "
+                  "h=%g/%g/%g reihe=%d j=%d e=%d r=%d",
+                  double(v.Ub), double(v.Ue), double(v.Ube), double(v.Ver), double(v.ir1),
+                  double(v.ir2), double(v.ire), double(v.irp), double(v.h_ir1), double(v.h_ir2),
+                  double(v.h_ire), v.reihe, v.w_anzj, v.w_anze, v.w_anzr);
     *os << buf;
 }
 
@@ -63,7 +65,7 @@ struct KeyCase {
 std::ostream& operator<<(std::ostream& os, const KeyCase& c) { return os << c.name; }
 
 // Decimal steps are the double values, widened, as in the program.
-const long double TENTH = 0.1, HUNDREDTH = 0.01, TWENTIETH = 0.05;
+const Real TENTH = 0.1, HUNDREDTH = 0.01, TWENTIETH = 0.05;
 
 const KeyCase CASES[] = {
     // Supply voltage
@@ -184,7 +186,7 @@ class Keys : public StateTest {};
 TEST_F(Keys, UeRisesToExactlyTheMarginAndStops) {
     put(start());
     for (int k = 0; k < 40; ++k) press(key('j'));
-    const long double limit = (s::Ub - s::Ube) - 0.5;
+    const Real limit = (s::Ub - s::Ube) - 0.5;
     EXPECT_EQ(s::Ue, limit);
     press(key('j'));
     EXPECT_EQ(s::Ue, limit);

@@ -10,6 +10,7 @@
 #include "shell/console/screen.h"
 #include "tests/collector/support.h"
 #include "tests/support/screen_text.h"
+#include "shell/real/real.h"
 
 using namespace solmir_test;
 using testing_support::Keys;
@@ -146,7 +147,7 @@ TEST_F(Results, CrossCurrentOfExactlyTenTimesTheBaseCurrentIsEnough) {
 // resistor that would be infinite shows as an error, nothing breaks.
 TEST_F(Results, NoVoltageAcrossR1) {
     solmir::drawing();
-    solmir::Ub = 2 * static_cast<long double>(0.6);  // Ue = Ub / 2, UBasis = Ube + Ue = Ub
+    solmir::Ub = 2 * static_cast<Real>(0.6);  // Ue = Ub / 2, UBasis = Ube + Ue = Ub
     solmir::Anzeige();
     EXPECT_EQ(shown(R2), "FEHLER!");
     EXPECT_EQ(shown(IQ), "FEHLER! Iq zu klein");

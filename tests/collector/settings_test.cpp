@@ -8,6 +8,7 @@
 #include "shell/settings/settings.h"
 #include "tests/collector/support.h"
 #include "tests/support/settings_bytes.h"
+#include "shell/real/real.h"
 
 using namespace solmir_test;
 namespace s = solmir;
@@ -66,9 +67,9 @@ TEST_F(SettingsFile, ChangedValuesAreWrittenAsTheyWereComputed) {
     host.type(" bbbjjjj2ie");
     run();
 
-    long double Ub = 5.0;
+    Real Ub = 5.0;
     for (int k = 0; k < 3; ++k) Ub += 0.1;
-    long double Ue = Ub / 2;  // the results pass after the last "b"
+    Real Ue = Ub / 2;  // the results pass after the last "b"
     for (int k = 0; k < 4; ++k) Ue += 0.05;
 
     Bytes expected = golden_default_file();
@@ -97,7 +98,7 @@ TEST_F(SettingsFile, ValuesReadAreTheValuesWritten) {
 struct IndexCase {
     const char* name;
     std::size_t offset;
-    long double index;
+    Real index;
     std::uint8_t reihe;
     bool usable;
 };
@@ -136,11 +137,11 @@ TEST_P(SettingsRead, OutsideItsTableOnlyTheIndexTakesItsDefault) {
     image[83] = GetParam().reihe;
 
     s::defaults();
-    long double* const index = GetParam().offset == 20   ? &s::ir1
-                               : GetParam().offset == 30 ? &s::ir2
-                               : GetParam().offset == 43 ? &s::ire
-                                                         : &s::irp;
-    const long double before = *index;
+    Real* const index = GetParam().offset == 20   ? &s::ir1
+                        : GetParam().offset == 30 ? &s::ir2
+                        : GetParam().offset == 43 ? &s::ire
+                                                  : &s::irp;
+    const Real before = *index;
     const bool taken = shell::decode_settings(s::settings, image.data(), image.size());
     EXPECT_EQ(taken, GetParam().usable);
     EXPECT_EQ(s::Ub, 12.5);
@@ -170,8 +171,8 @@ TEST_F(SettingsFile, ADamagedFileOnDiskKeepsItsSoundFields) {
 TEST_F(SettingsFile, UeIsJudgedAgainstTheUbAndUbeKept) {
     struct Case {
         const char* what;
-        long double ub, ue, ube;
-        long double want_ub, want_ue;
+        Real ub, ue, ube;
+        Real want_ub, want_ue;
     } cases[] = {
         {"Ue within 12 V", 12, 8, 0.6, 12, 8},
         {"Ue above Ub - Ube - 0.5", 12, 11, 0.6, 12, -1},
@@ -185,7 +186,7 @@ TEST_F(SettingsFile, UeIsJudgedAgainstTheUbAndUbeKept) {
         put_real(image, 10, c.ue);
         put_real(image, 73, c.ube);
         s::defaults();
-        const long double default_ue = s::Ue;
+        const Real default_ue = s::Ue;
         shell::decode_settings(s::settings, image.data(), image.size());
         EXPECT_EQ(s::Ub, c.want_ub);
         EXPECT_EQ(s::Ue, c.want_ue < 0 ? default_ue : c.want_ue);

@@ -12,6 +12,7 @@
 #include "tests/support/checks.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/test_name.h"
+#include "shell/real/real.h"
 
 namespace vardek_test {
 namespace {
@@ -360,7 +361,7 @@ std::ostream& operator<<(std::ostream& os, const Damage& d) { return os << d.nam
 const Damage DAMAGED[] = {
     {"flag 3", [](State& s) { s.w_anzj = 3; }},
     {"index 200 under E12", [](State& s) { s.ir2 = 200; }},
-    {"NaN", [](State& s) { s.Ube = std::numeric_limits<long double>::quiet_NaN(); }},
+    {"NaN", [](State& s) { s.Ube = std::numeric_limits<Real>::quiet_NaN(); }},
 };
 
 class FlowDamaged : public Flow, public ::testing::WithParamInterface<Damage> {};

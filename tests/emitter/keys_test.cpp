@@ -9,6 +9,7 @@
 #include "tests/emitter/support.h"
 #include "tests/support/checks.h"
 #include "tests/support/test_name.h"
+#include "shell/real/real.h"
 
 namespace vardek_test {
 namespace {
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(CASES), testing_su
 // The limits hold over many presses, and steps are never snapped to the grid.
 TEST_F(Keys, TwentyAltJFromTheDefaults) {
     load(defaults_state());
-    long double uc = 2.5;
+    Real uc = 2.5;
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(press(ext(scan::ALT_J)));
         uc -= 0.05;

@@ -10,6 +10,7 @@
 #include "tests/emitter/support.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/test_name.h"
+#include "shell/real/real.h"
 
 namespace vardek_test {
 namespace {
@@ -160,8 +161,8 @@ TEST_F(Results, CrossCurrentIsKeptForTheRun) {
 TEST_F(Results, NoCrossCurrentAtAll) {
     vardek::drawing();
     vardek::w_anzj = 2;
-    const long double Re = wert12(31) + potiwert(0);
-    const long double Ue = Re * ((vardek::Ub - vardek::Uc) / wert12(45));
+    const Real Re = wert12(31) + potiwert(0);
+    const Real Ue = Re * ((vardek::Ub - vardek::Uc) / wert12(45));
     vardek::Ube = vardek::Ub - Ue;
     ASSERT_TRUE(same_bits(vardek::Ube + Ue, vardek::Ub));
     vardek::Anzeige();

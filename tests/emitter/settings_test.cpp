@@ -12,6 +12,7 @@
 #include "shell/settings/settings.h"
 #include "tests/emitter/support.h"
 #include "tests/support/test_name.h"
+#include "shell/real/real.h"
 
 namespace vardek_test {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(SettingsFile, TwentyKeysThenTheFile) {
     s.Uc -= 0.05;
     s.Uc += 0.05;
     // To E24: each index k becomes 2k - 1; then R1 one up.
-    for (long double* i : {&s.ir1, &s.ir2, &s.irc, &s.ire}) *i = 2 * *i - 1;
+    for (Real* i : {&s.ir1, &s.ir2, &s.irc, &s.ire}) *i = 2 * *i - 1;
     s.reihe = 2;
     s.ir1 += 1;
     s.w_anz = 2;
@@ -106,8 +107,8 @@ struct FileCase {
 
 std::ostream& operator<<(std::ostream& os, const FileCase& c) { return os << c.name; }
 
-const long double NaN = std::numeric_limits<long double>::quiet_NaN();
-const long double INF = std::numeric_limits<long double>::infinity();
+const Real NaN = std::numeric_limits<Real>::quiet_NaN();
+const Real INF = std::numeric_limits<Real>::infinity();
 
 // clang-format off
 const FileCase FILES[] = {
@@ -179,7 +180,7 @@ TEST_F(SettingsFile, FifteenByteFile) {
     want.Uc = 12.5 / 2;  // half the supply, as the first redraw leaves it
     std::vector<std::uint8_t> ir1 = bytes_of(61);
     for (int i = 0; i < 5; ++i) ir1[i] = file[10 + i];
-    std::memcpy(&want.ir1, ir1.data(), 10);
+    shell::from_bytes(ir1.data(), want.ir1);
     EXPECT_TRUE(same_bits(want, read));
     const shell::Screen& s = at_key(1);
     EXPECT_TRUE(field_shows(s, UB, "12.5 V"));

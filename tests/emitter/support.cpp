@@ -5,6 +5,7 @@
 
 #include "emitter/vardek.h"
 #include "tests/support/checks.h"
+#include "shell/real/real.h"
 
 namespace vardek_test {
 
@@ -46,19 +47,19 @@ State defaults_state() {
     return s;
 }
 
-bool same_bits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool same_bits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
 
 ::testing::AssertionResult same_bits(const State& e, const State& a) {
-    struct Real {
+    struct RealField {
         const char* name;
-        long double State::*p;
+        Real State::*p;
     };
-    static constexpr Real reals[] = {
+    static constexpr RealField reals[] = {
         {"Ub", &State::Ub},   {"Uc", &State::Uc},   {"Ube", &State::Ube},
         {"Ver", &State::Ver}, {"ir1", &State::ir1}, {"ir2", &State::ir2},
         {"irc", &State::irc}, {"ire", &State::ire}, {"irp", &State::irp},
     };
-    for (const Real& r : reals)
+    for (const RealField& r : reals)
         if (!same_bits(e.*(r.p), a.*(r.p)))
             return ::testing::AssertionFailure()
                    << r.name << ": expected " << static_cast<double>(e.*(r.p)) << ", got "
@@ -98,7 +99,7 @@ const char* const DEFAULT_FIELDS[FIELD_COUNT] = {
 
 std::vector<std::uint8_t> image_of(const State& s) {
     std::vector<std::uint8_t> out;
-    auto real = [&](long double v) {
+    auto real = [&](Real v) {
         auto b = bytes_of(v);
         out.insert(out.end(), b.begin(), b.end());
     };

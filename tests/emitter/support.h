@@ -15,6 +15,7 @@
 #include "tests/support/scratch_dir.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
+#include "shell/real/real.h"
 
 namespace vardek_test {
 
@@ -23,7 +24,7 @@ using testing_support::fresh_state;
 
 // Every input of the program, as the settings file keeps them.
 struct State {
-    long double Ub, Uc, Ube, Ver, ir1, ir2, irc, ire, irp;
+    Real Ub, Uc, Ube, Ver, ir1, ir2, irc, ire, irp;
     std::uint8_t reihe, w_anz, w_anzj;
 };
 State capture();
@@ -31,7 +32,7 @@ void load(const State& s);
 State defaults_state();
 // Bit-for-bit comparison, naming the first field that differs.
 ::testing::AssertionResult same_bits(const State& expected, const State& actual);
-bool same_bits(long double a, long double b);
+bool same_bits(Real a, Real b);
 
 // Keys by name, and one key through the program's key table.
 using testing_support::ext;

@@ -5,11 +5,14 @@
 #include <cstdint>
 
 #include "shell/settings/settings.h"
+#include "shell/step.h"
 
 namespace fuzzing {
 bool invariants_hold();
 
 // For the invariants: a flag holds 1 or 2; a value lies in [lo, hi].
 inline bool flag(std::uint8_t f) { return f == 1 || f == 2; }
-using shell::within;
+inline bool within(shell::Real v, shell::Real lo, shell::Real hi) {
+    return shell::Range{lo, hi}.holds(v);
+}
 }  // namespace fuzzing

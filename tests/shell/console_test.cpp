@@ -4,6 +4,7 @@
 #include "shell/console/keys.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
+#include "shell/real/real.h"
 
 using namespace testing_support;
 using shell::screen;
@@ -85,7 +86,7 @@ TEST_F(ConsoleTest, InvalidWindowAndGotoxyAreIgnored) {
 }
 
 TEST_F(ConsoleTest, LongDoubleFormatsRoundTheExtendedValue) {
-    long double ub = 5;
+    Real ub = 5;
     for (int i = 0; i < 3; ++i) ub += 0.1;
     cprintf("%2.1Lf V", ub);
     EXPECT_EQ(row_trimmed(screen(), 1), "5.3 V");

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "shell/console/console.h"
+#include "shell/console/field.h"
 #include "shell/flow.h"
 #include "shell/console/keys.h"
 #include "tests/support/checks.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
+#include "shell/real/real.h"
 
 using namespace testing_support;
 using shell::screen;
@@ -19,7 +21,7 @@ namespace {
 struct Calls {
     int defaults = 0, drawing = 0, gelb = 0, anzeige = 0;
 } calls;
-long double value;
+Real value;
 std::uint8_t flag;
 
 const shell::SettingsField FIELDS[] = {shell::real_field(&value, {0, 100}),
@@ -39,39 +41,38 @@ const shell::KeyRow KEYS[] = {
     {"Rr", shell::scan::ALT_R, [] { value = 0; }},
 };
 
-const shell::Program PROBE{"Probe-Berechnung (grob)",
-                           16,
-                           INTRO,
-                           "probe - eine Probe",
-                           "Version vom 24.12.2026",
-                           [] { value = 0, flag = 0; },
-                           [] {
-                               ++calls.defaults;
-                               value = 10;
-                               flag = 1;
-                           },
-                           {"probe", FIELDS},
-                           [] {
-                               ++calls.drawing;
-                               window(1, 1, 80, 1);
-                               textcolor(shell::BLUE);
-                               textbackground(shell::LIGHTCYAN);
-                               clrscr();
-                               window(1, 2, 80, 25);
-                               textcolor(shell::BLACK);
-                               textbackground(shell::LIGHTGRAY);
-                               clrscr();
-                           },
-                           [] { ++calls.gelb; },
-                           [] {
-                               ++calls.anzeige;
-                               window(1, 5, 20, 5);
-                               clrscr();
-                               cprintf("%2.1Lf", value);
-                           },
-                           KEYS,
-                           {},
-                           nullptr};
+const shell::Program PROBE{
+    "Probe-Berechnung (grob)",
+    16,
+    INTRO,
+    "probe - eine Probe",
+    "Version vom 24.12.2026",
+    [] { value = 0, flag = 0; },
+    [] {
+        ++calls.defaults;
+        value = 10;
+        flag = 1;
+    },
+    {"probe", FIELDS},
+    [] {
+        ++calls.drawing;
+        window(1, 1, 80, 1);
+        textcolor(shell::BLUE);
+        textbackground(shell::LIGHTCYAN);
+        clrscr();
+        window(1, 2, 80, 25);
+        textcolor(shell::BLACK);
+        textbackground(shell::LIGHTGRAY);
+        clrscr();
+    },
+    [] { ++calls.gelb; },
+    [] {
+        ++calls.anzeige;
+        shell::show(shell::ValueField{{1, 5, 20, 5}, shell::BLACK, "%2.1Lf"}, value);
+    },
+    KEYS,
+    {},
+    nullptr};
 
 class Flow : public ::testing::Test {
 protected:
@@ -84,7 +85,7 @@ protected:
         shell::run(PROBE);
         last = screen();
     }
-    long double saved() {
+    Real saved() {
         value = -1;
         shell::rem(PROBE.settings);
         return value;

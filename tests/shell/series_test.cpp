@@ -4,6 +4,7 @@
 #include "shell/resistors/tables.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
+#include "shell/real/real.h"
 
 using namespace testing_support;
 
@@ -13,14 +14,14 @@ namespace {
 class SeriesSwitch : public ::testing::Test {
 protected:
     std::uint8_t reihe = 1;
-    long double ir1 = 0, ir2 = 0, ire = 0, irc = 0, irp = 5;
-    long double h1 = 0, h2 = 0, he = 0, hc = 0;
+    Real ir1 = 0, ir2 = 0, ire = 0, irc = 0, irp = 5;
+    Real h1 = 0, h2 = 0, he = 0, hc = 0;
     const shell::SeriesResistor resistors[4] = {{&ir1, &h1}, {&ir2, &h2}, {&ire, &he}, {&irc, &hc}};
     const shell::SeriesSet set{&reihe, resistors};
     ScriptHost host;
     ConsoleFixture fixture{host};
 
-    void set_all(long double v) { ir1 = ir2 = ire = irc = v; }
+    void set_all(Real v) { ir1 = ir2 = ire = irc = v; }
 };
 
 TEST_F(SeriesSwitch, E12ToE24KeepsEveryValue) {
@@ -28,7 +29,7 @@ TEST_F(SeriesSwitch, E12ToE24KeepsEveryValue) {
         reihe = 1;
         set_all(k);
         shell::reihe_umschalten(set, 2);
-        const long double expected = k == 0 ? 0 : 2 * k - 1;
+        const Real expected = k == 0 ? 0 : 2 * k - 1;
         EXPECT_EQ(ir1, expected) << k;
         EXPECT_EQ(irc, expected) << k;
         EXPECT_EQ(wert24(ir2), wert12(k));
@@ -41,7 +42,7 @@ TEST_F(SeriesSwitch, E24ToE12GoesToTheSameOrNextLargerValue) {
         reihe = 2;
         set_all(k);
         shell::reihe_umschalten(set, 1);
-        const long double expected = k == 0 ? 0 : k / 2 + 1;
+        const Real expected = k == 0 ? 0 : k / 2 + 1;
         EXPECT_EQ(ire, expected) << k;
         EXPECT_GE(wert12(ire), wert24(k));
         EXPECT_EQ(reihe, 1);
@@ -51,7 +52,7 @@ TEST_F(SeriesSwitch, E24ToE12GoesToTheSameOrNextLargerValue) {
 TEST_F(SeriesSwitch, ListedConversions) {
     struct Case {
         std::uint8_t from, to;
-        long double index, result;
+        Real index, result;
     } cases[] = {
         {1, 2, 61, 121}, {1, 2, 85, 169}, {2, 1, 2, 2},
         {2, 1, 24, 13},  {2, 1, 168, 85}, {2, 1, 0, 0},
@@ -109,17 +110,17 @@ TEST_F(SeriesSwitch, ScratchValuesKeepTheOldResistances) {
     ir1 = 130, ir2 = 2;
     shell::reihe_umschalten(set, 1);
     EXPECT_EQ(h1, 240000);
-    EXPECT_EQ(h2, static_cast<long double>(1.1));
+    EXPECT_EQ(h2, static_cast<Real>(1.1));
     EXPECT_EQ(he, 330);
     EXPECT_EQ(hc, 4700);
 }
 
 TEST_F(SeriesSwitch, DamagedValuesStillEndTheSearchInsideTheTable) {
     reihe = 7;  // neither series: taken as the other one
-    ir1 = 1e30L;
-    ir2 = __builtin_nanl("");
+    ir1 = 1e30;
+    ir2 = std::numeric_limits<Real>::quiet_NaN();
     ire = -4;
-    irc = 3.7L;
+    irc = Real(37) / 10;
     shell::reihe_umschalten(set, 2);
     EXPECT_EQ(ir1, 169);
     EXPECT_EQ(ir2, 0);
@@ -129,7 +130,7 @@ TEST_F(SeriesSwitch, DamagedValuesStillEndTheSearchInsideTheTable) {
 
 TEST(SeriesValue, FollowsTheActiveSeries) {
     EXPECT_EQ(shell::series_value(1, 13), 10);
-    EXPECT_EQ(shell::series_value(2, 13), static_cast<long double>(3.3));
+    EXPECT_EQ(shell::series_value(2, 13), static_cast<Real>(3.3));
     EXPECT_EQ(shell::series_last(1), 85);
     EXPECT_EQ(shell::series_last(2), 169);
 }

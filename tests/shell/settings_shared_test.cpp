@@ -29,20 +29,21 @@
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
+#include "shell/real/real.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
 
 namespace {
 
-long double volts;
+Real volts;
 const shell::SettingsField FIELDS[] = {shell::real_field(&volts, {0, 100})};
 const shell::SettingsLayout LAYOUT{"probe", FIELDS};
-constexpr long double DEFAULT = 5, SAVED = 9;
+constexpr Real DEFAULT = 5, SAVED = 9;
 constexpr uid_t NOBODY = 65534;
 constexpr uid_t OTHER = 65533;  // another local user, as root makes them
 
-std::string file_of(long double v) {
+std::string file_of(Real v) {
     const Bytes b = bytes_of(v);
     return std::string(b.begin(), b.end()).append(SETTINGS_TRAILER);
 }
@@ -57,11 +58,11 @@ enum class Saved { beside, state, nowhere };
 struct Case {
     const char* what;
     bool program_dir_writable;
-    long double beside;  // the file beside the program before the run; 0: none
-    bool beside_users;   // that file is the user's to write, not the administrator's
-    long double own;     // the user's file in the state directory before; 0: none
+    Real beside;        // the file beside the program before the run; 0: none
+    bool beside_users;  // that file is the user's to write, not the administrator's
+    Real own;           // the user's file in the state directory before; 0: none
     bool state_writable;
-    long double first;  // what the first start reads
+    Real first;  // what the first start reads
     Saved saved;
 };
 
@@ -84,7 +85,7 @@ const Case CASES[] = {
 
 // What the child saw: the value of each start and whether the message came.
 struct Seen {
-    long double first = 0, second = 0;
+    Real first = 0, second = 0;
     bool message = false;
     char failure[512] = "";
 };
@@ -158,7 +159,7 @@ protected:
                                           : fs::perms::owner_read | fs::perms::owner_exec);
         }
     }
-    void put(const fs::path& file, long double v) const {
+    void put(const fs::path& file, Real v) const {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << file_of(v);
         if (root) {

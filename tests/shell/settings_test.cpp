@@ -21,6 +21,7 @@
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
+#include "shell/real/real.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A small layout of the same shape as the programs': reals and flags.
-long double volts, index_;
+Real volts, index_;
 std::uint8_t mode, series;
 
 // The index follows the series, which stands behind it.
@@ -36,7 +37,7 @@ const shell::SettingsField FIELDS[] = {
     shell::real_field(&volts, {1, 100}),
     shell::real_field(&index_, {0, 169},
                       [] {
-                          return shell::Range{0, series == 1 ? 85.0L : 169.0L};
+                          return shell::Range{0, series == 1 ? 85 : 169};
                       }),
     shell::flag_field(&mode), shell::flag_field(&series)};
 const shell::SettingsLayout LAYOUT{"probe", FIELDS};
@@ -74,12 +75,12 @@ TEST(SettingsImage, RealsAreTenLittleEndianBytesFlagsOneByteThenTheTrailer) {
 TEST(SettingsImage, RoundTripKeepsEveryBit) {
     defaults();
     for (int i = 0; i < 7; ++i) volts += 0.1;
-    const long double stepped = volts;
+    const Real stepped = volts;
     const std::vector<std::uint8_t> img = image();
     defaults();
     ASSERT_TRUE(shell::decode_settings(LAYOUT, img.data(), img.size()));
     EXPECT_EQ(std::memcmp(&volts, &stepped, 10), 0);
-    EXPECT_NE(volts, 5.7L);  // seven steps of the double 0.1 are not 5.7 exactly
+    EXPECT_NE(volts, Real(57) / 10);  // seven steps of the double 0.1 are not 5.7 exactly
 }
 
 TEST(SettingsImage, ShortImageFillsTheLeadingFieldsAndKeepsTheRest) {
@@ -113,10 +114,10 @@ TEST(SettingsImage, ADamagedFieldKeepsItsValueTheOthersAreTaken) {
         int offset;
         std::vector<std::uint8_t> bytes;
     };
-    const long double nan = __builtin_nanl("");
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
     const Case cases[] = {
         {"NaN", 0, bytes_of(nan)},
-        {"infinity", 10, bytes_of(__builtin_infl())},
+        {"infinity", 10, bytes_of(std::numeric_limits<Real>::infinity())},
         {"below the range", 0, bytes_of(0.5)},
         {"above the range", 0, bytes_of(100.5)},
         {"index outside the series stored", 10, bytes_of(120)},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/resistors/tables.h"
+#include "shell/real/real.h"
 
 namespace {
 
@@ -20,13 +21,13 @@ const char* const E24_DECADE[] = {"1.0", "1.1", "1.2", "1.3", "1.5", "1.6", "1.8
                                   "6.8", "7.5", "8.2", "9.1"};
 // clang-format on
 
-long double decimal(const std::string& text) {
-    return static_cast<long double>(std::strtod(text.c_str(), nullptr));
+Real decimal(const std::string& text) {
+    return static_cast<Real>(std::strtod(text.c_str(), nullptr));
 }
 
 template <std::size_t N>
-std::vector<long double> series(const char* const (&decade)[N]) {
-    std::vector<long double> values = {decimal("0.0001")};
+std::vector<Real> series(const char* const (&decade)[N]) {
+    std::vector<Real> values = {decimal("0.0001")};
     for (int d = 0; d <= 6; ++d)
         for (const char* m : decade)
             values.push_back(decimal(std::string(m) + "e" + std::to_string(d)));
@@ -36,9 +37,9 @@ std::vector<long double> series(const char* const (&decade)[N]) {
 
 struct Series {
     const char* name;
-    long double (*table)(long double);
+    Real (*table)(Real);
     int last;
-    std::vector<long double> values;
+    std::vector<Real> values;
 };
 
 class EveryEntry : public ::testing::TestWithParam<Series> {};
@@ -60,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Entry {
-    long double (*table)(long double);
+    Real (*table)(Real);
     const char* name;
-    long double index;
-    long double ohms;
+    Real index;
+    Real ohms;
 };
 
 // Every value exactly the decimal literal: the double of the decimal, widened.
@@ -73,7 +74,7 @@ const Entry ENTRIES[] = {
     {wert12, "E12", 13, 10},         {wert12, "E12", 31, 330},
     {wert12, "E12", 45, 4700},       {wert12, "E12", 52, 18000},
     {wert12, "E12", 61, 100000},     {wert12, "E12", 84, 8200000},
-    {wert12, "E12", 85, 10000000},   {wert12, "E12", 3.7L, 1.5},
+    {wert12, "E12", 85, 10000000},   {wert12, "E12", Real(37) / 10, 1.5},
     {wert24, "E24", 0, 0.0001},      {wert24, "E24", 2, 1.1},
     {wert24, "E24", 24, 9.1},        {wert24, "E24", 25, 10},
     {wert24, "E24", 50, 110},        {wert24, "E24", 73, 1000},
@@ -89,9 +90,9 @@ TEST(Tables, EntriesAreTheirDecimalValues) {
 }
 
 TEST(Tables, ElevenOhmIsExactAndOnePointOneIsTheWidenedDouble) {
-    EXPECT_EQ(wert24(26), 11.0L);
-    EXPECT_EQ(wert24(2), static_cast<long double>(1.1));
-    EXPECT_NE(wert24(2), 1.1L);
+    EXPECT_EQ(wert24(26), 11);
+    EXPECT_EQ(wert24(2), static_cast<Real>(1.1));
+    EXPECT_NE(wert24(2), Real(11) / 10);  // the 80-bit value nearest 1.1
 }
 
 TEST(Tables, EveryE12ValueIsTheSameNumberInE24) {
@@ -106,10 +107,10 @@ TEST(Tables, RiseStrictlyFromIndexToIndex) {
 }
 
 TEST(Tables, IndexOutsideTheTableGivesTheNearestEnd) {
-    const long double nan = __builtin_nanl("");
-    const long double inf = __builtin_infl();
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    const Real inf = std::numeric_limits<Real>::infinity();
     EXPECT_EQ(wert12(86), 10000000);
-    EXPECT_EQ(wert12(1e30L), 10000000);
+    EXPECT_EQ(wert12(1e30), 10000000);
     EXPECT_EQ(wert24(256 + 3), 10000000);
     EXPECT_EQ(wert24(-1), wert24(0));
     EXPECT_EQ(wert24(nan), wert24(0));

@@ -2,19 +2,20 @@
 
 #include <cstring>
 #include <limits>
+#include "shell/real/real.h"
 
-static_assert(std::numeric_limits<long double>::digits == 64, "80-bit long double expected");
+static_assert(std::numeric_limits<Real>::digits == 64, "80-bit Real expected");
 
 namespace testing_support {
 
-Bytes bytes_of(long double v) {
+Bytes bytes_of(Real v) {
     Bytes b(10);
-    std::memcpy(b.data(), &v, 10);
+    shell::to_bytes(v, b.data());
     return b;
 }
 
-void put_real(Bytes& image, std::size_t offset, long double v) {
-    std::memcpy(image.data() + offset, &v, 10);
+void put_real(Bytes& image, std::size_t offset, Real v) {
+    shell::to_bytes(v, image.data() + offset);
 }
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 #include <vector>
+#include "shell/real/real.h"
 
 namespace testing_support {
 
@@ -18,8 +19,8 @@ inline constexpr std::string_view SETTINGS_TRAILER =
     " Widerstaende usw.!\r\n";
 
 // The ten bytes of an 80-bit real, little-endian.
-Bytes bytes_of(long double v);
+Bytes bytes_of(Real v);
 // Those bytes written over image at offset.
-void put_real(Bytes& image, std::size_t offset, long double v);
+void put_real(Bytes& image, std::size_t offset, Real v);
 
 }  // namespace testing_support

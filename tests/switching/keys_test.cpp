@@ -10,6 +10,7 @@
 #include "tests/support/checks.h"
 #include "tests/support/script_host.h"
 #include "tests/switching/support.h"
+#include "shell/real/real.h"
 
 namespace {
 
@@ -22,21 +23,20 @@ class Keys : public StateTest {};
 
 // In the order of State.
 enum Quantity { UB, UV, IRV, RC, VER };
-long double* const QUANTITIES[] = {&tigrun::Ub, &tigrun::Uv, &tigrun::irv, &tigrun::Rc,
-                                   &tigrun::Ver};
-long double& quantity(Quantity q) { return *QUANTITIES[q]; }
+Real* const QUANTITIES[] = {&tigrun::Ub, &tigrun::Uv, &tigrun::irv, &tigrun::Rc, &tigrun::Ver};
+Real& quantity(Quantity q) { return *QUANTITIES[q]; }
 
 struct StepCase {
     const char* name;
     Key key;
     Quantity q;
-    long double from;
-    long double to;
+    Real from;
+    Real to;
 };
 
 // Decimal steps and limits are double values widened, as in the program.
-const long double TENTH = 0.1;
-const long double U_MIN = 0.8, UV_MIN = 0.9;
+const Real TENTH = 0.1;
+const Real U_MIN = 0.8, UV_MIN = 0.9;
 
 const StepCase STEPS[] = {
     {"b raises Ub", {'b'}, UB, 5.0, 5.0 + TENTH},
@@ -92,7 +92,7 @@ TEST_F(Keys, RepeatedLoweringEndsAtTheLowerLimits) {
     struct {
         Key key;
         Quantity q;
-        long double limit;
+        Real limit;
     } runs[] = {
         {ext(scan::ALT_B), UB, U_MIN}, {ext(scan::ALT_E), UV, UV_MIN}, {ext(scan::ALT_V), VER, 10},
         {ext(scan::ALT_R), IRV, 0},    {ext(scan::CTRL_DOWN), RC, 1},
@@ -106,7 +106,7 @@ TEST_F(Keys, RepeatedLoweringEndsAtTheLowerLimits) {
 
 TEST_F(Keys, SixTenthsDownFromFiveVolts) {
     tigrun::defaults();
-    long double expected = 5.0;
+    Real expected = 5.0;
     for (int k = 0; k < 6; ++k) {
         press(ext(scan::ALT_B));
         expected -= 0.1;

@@ -9,6 +9,7 @@
 #include "tests/support/checks.h"
 #include "tests/support/script_host.h"
 #include "tests/switching/support.h"
+#include "shell/real/real.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
 };
 
 struct Inputs {
-    long double Ub, Uv, irv, Rc, Ver;
+    Real Ub, Uv, irv, Rc, Ver;
 };
 
 void set(const Inputs& in) {
@@ -129,9 +130,9 @@ TEST_F(Results, IndexZeroDividesByTheNearZeroResistor) {
 // The product comes first: a doubled gain doubles m exactly.
 TEST_F(Results, OverdriveIsProportionalToTheGain) {
     tigrun::Anzeige();
-    const long double m400 = tigrun::m;
+    const Real m400 = tigrun::m;
     const auto before = texts();
-    for (long double factor : {2.0, 4.0, 0.5}) {
+    for (Real factor : {2.0, 4.0, 0.5}) {
         tigrun::Ver = 400 * factor;
         tigrun::Anzeige();
         EXPECT_EQ(tigrun::m, m400 * factor);

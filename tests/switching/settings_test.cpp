@@ -13,6 +13,7 @@
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
 #include "tests/switching/support.h"
+#include "shell/real/real.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(Settings, FieldsStandInFileOrder) {
     tigrun::Rc = 4711;
     tigrun::Ver = 1230;
     const Bytes file = encoded();
-    const long double expected[] = {12.5, 121, 3.3, 4711, 1230};
+    const Real expected[] = {12.5, 121, 3.3, 4711, 1230};
     for (int k = 0; k < 5; ++k) {
         const auto want = bytes_of(expected[k]);
         EXPECT_TRUE(std::equal(want.begin(), want.end(), file.begin() + 10 * k)) << "field " << k;
@@ -74,7 +75,7 @@ TEST_F(Settings, FieldsStandInFileOrder) {
 struct DamagedCase {
     const char* name;
     std::size_t offset;
-    long double value;
+    Real value;
 };
 
 // Values no key could have set: the results would divide by zero, look up
@@ -90,8 +91,8 @@ const DamagedCase DAMAGED[] = {
     {"gain 0", 40, 0},
     {"gain 5", 40, 5},
     {"gain above 100000", 40, 100010},
-    {"Rc not a number", 30, std::numeric_limits<long double>::quiet_NaN()},
-    {"Uein infinite", 20, std::numeric_limits<long double>::infinity()},
+    {"Rc not a number", 30, std::numeric_limits<Real>::quiet_NaN()},
+    {"Uein infinite", 20, std::numeric_limits<Real>::infinity()},
 };
 
 // The slot in State of the field at a file offset.
@@ -188,7 +189,7 @@ TEST_F(SettingsFile, FirstRunWritesTheDefaults) {
 // The bytes of a changed value are those of the same steps in 80 bits.
 TEST_F(SettingsFile, ChangedValuesAreWrittenBitForBit) {
     run_keys("bbbEe", {shell::scan::CTRL_UP, shell::scan::ALT_R});
-    long double ub = 5.0, uv = 2.0;
+    Real ub = 5.0, uv = 2.0;
     for (int k = 0; k < 3; ++k) ub += 0.1;
     uv += 0.1;
     uv += 0.1;

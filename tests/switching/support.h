@@ -14,6 +14,7 @@
 #include "tests/support/script_host.h"
 #include "tests/support/test_name.h"
 #include "tests/switching/fields.h"
+#include "shell/real/real.h"
 
 namespace tigrun_test {
 
@@ -28,7 +29,7 @@ using testing_support::key;
 void press(shell::Key k);
 
 // The five inputs: Ub, Uv, irv, Rc, Ver.
-using State = std::array<long double, 5>;
+using State = std::array<Real, 5>;
 State now();
 extern const State DEFAULTS;
 

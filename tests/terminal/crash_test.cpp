@@ -35,6 +35,7 @@ TEST(Crash, AStackOverflowStillRestoresTheTerminalAndItsModes) {
         if (setrlimit(RLIMIT_STACK, &small) != 0 || !save_modes(0) || !raw_modes() ||
             !install_signals(1))
             _exit(2);
+        note_display_modes(true, true);  // as the host notes them in xterm
         _exit(deeper(0));
     }
     std::string out;

@@ -11,6 +11,9 @@ using shell::term::judge_terminal;
 constexpr ColourMode C16 = ColourMode::ANSI16, C256 = ColourMode::ANSI256,
                      C24 = ColourMode::TRUECOLOR;
 constexpr bool ERASE = true, BLANKS = false;
+constexpr bool ALT = true, NO_ALT = false;  // xterm's Alt modes sent
+constexpr bool ASK = true, NO_ASK = false;  // DECRQM asked
+constexpr bool ADDR = true, DUMB = false;   // cursor addressing
 
 struct Case {
     const char* term;
@@ -20,41 +23,62 @@ struct Case {
     const char* known;  // XTERM_VERSION, the sign of a terminal that makes itself known
     ColourMode colours;
     bool erase_fills;
+    bool alt_modes = ALT;
+    bool asks_sync = ASK;
+    bool addresses = ADDR;
 };
 
 constexpr const char* TMUX = "/tmp/tmux-0/default,1,0";
 constexpr const char* STY = "1234.pts-0.host";
+constexpr const char* XTERM = "XTerm(379)";
 
+// clang-format off
 const Case CASES[] = {
-    // term                colorterm    sty  tmux  known        colours erase
-    {"xterm", nullptr, nullptr, nullptr, nullptr, C16, ERASE},
-    {"xterm", nullptr, nullptr, nullptr, "XTerm(379)", C256, ERASE},
-    {"xterm-256color", nullptr, nullptr, nullptr, nullptr, C256, ERASE},
-    {"xterm-256color", "truecolor", nullptr, nullptr, nullptr, C24, ERASE},
-    {"xterm-kitty", "24bit", nullptr, nullptr, nullptr, C24, ERASE},
-    {"xterm", "yes", nullptr, nullptr, nullptr, C16, ERASE},
-    {"linux", nullptr, nullptr, nullptr, nullptr, C16, ERASE},
-    {"linux", "truecolor", nullptr, nullptr, "x", C16, ERASE},
-    {"rxvt-unicode-256color", nullptr, nullptr, nullptr, nullptr, C256, ERASE},
-    // GNU screen: never 24-bit, never erasing; only its own TERM counts.
-    {"screen", nullptr, STY, nullptr, nullptr, C16, BLANKS},
-    {"screen", "truecolor", STY, nullptr, "XTerm(379)", C16, BLANKS},
-    {"screen-256color", "truecolor", STY, nullptr, nullptr, C256, BLANKS},
-    {"screen.xterm-256color", nullptr, nullptr, nullptr, nullptr, C256, BLANKS},
-    {"screen", nullptr, nullptr, nullptr, nullptr, C16, BLANKS},
-    {"xterm", nullptr, STY, nullptr, nullptr, C16, BLANKS},
+    // term                colorterm    sty      tmux     known  colours erase   alt     DECRQM  addressing
+    // every xterm has 256 colours, but for the entries that say otherwise
+    {"xterm",              nullptr,     nullptr, nullptr, nullptr, C256, ERASE},
+    {"xterm",              nullptr,     nullptr, nullptr, XTERM,   C256, ERASE},
+    {"xterm-256color",     nullptr,     nullptr, nullptr, nullptr, C256, ERASE},
+    {"xterm-256color",     "truecolor", nullptr, nullptr, nullptr, C24,  ERASE},
+    {"xterm",              "yes",       nullptr, nullptr, nullptr, C256, ERASE},
+    {"xterm-new",          nullptr,     nullptr, nullptr, nullptr, C256, ERASE},
+    {"xterm-mono",         nullptr,     nullptr, nullptr, nullptr, C16,  ERASE},
+    {"xterm-color",        nullptr,     nullptr, nullptr, nullptr, C16,  ERASE},
+    {"xterm-8color",       nullptr,     nullptr, nullptr, nullptr, C16,  ERASE},
+    {"xterm-16color",      nullptr,     nullptr, nullptr, nullptr, C16,  ERASE},
+    {"xterm-16color",      nullptr,     nullptr, nullptr, XTERM,   C256, ERASE},
+    // kitty calls itself xterm but has no Alt modes
+    {"xterm-kitty",        "24bit",     nullptr, nullptr, nullptr, C24,  ERASE,  NO_ALT},
+    {"xtermish",           nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT},
+    // st and the Linux console do not answer DECRQM
+    {"st",                 nullptr,     nullptr, nullptr, nullptr, C16,  ERASE,  NO_ALT, NO_ASK},
+    {"st-256color",        nullptr,     nullptr, nullptr, nullptr, C256, ERASE,  NO_ALT, NO_ASK},
+    {"linux",              nullptr,     nullptr, nullptr, nullptr, C16,  ERASE,  NO_ALT, NO_ASK},
+    {"linux",              "truecolor", nullptr, nullptr, "x",     C16,  ERASE,  ALT,    NO_ASK},
+    {"rxvt-unicode-256color", nullptr,  nullptr, nullptr, nullptr, C256, ERASE,  NO_ALT},
+    // GNU screen: never 24-bit, never erasing; only its own TERM counts,
+    // but XTERM_VERSION from outside still sends the Alt modes through
+    {"screen",             nullptr,     STY,     nullptr, nullptr, C16,  BLANKS, NO_ALT},
+    {"screen",             "truecolor", STY,     nullptr, XTERM,   C16,  BLANKS, ALT},
+    {"screen-256color",    "truecolor", STY,     nullptr, nullptr, C256, BLANKS, NO_ALT},
+    {"screen.xterm-256color", nullptr,  nullptr, nullptr, nullptr, C256, BLANKS, NO_ALT},
+    {"screen",             nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT},
+    {"xterm",              nullptr,     STY,     nullptr, nullptr, C256, BLANKS},
     // tmux: "screen" is its own TERM there, unless STY says screen too.
-    {"screen", nullptr, nullptr, TMUX, nullptr, C16, ERASE},
-    {"screen", "truecolor", nullptr, TMUX, nullptr, C24, ERASE},
-    {"tmux-256color", nullptr, nullptr, TMUX, nullptr, C256, ERASE},
-    {"screen", nullptr, STY, TMUX, nullptr, C16, BLANKS},
+    {"screen",             nullptr,     nullptr, TMUX,    nullptr, C16,  ERASE,  NO_ALT},
+    {"screen",             "truecolor", nullptr, TMUX,    nullptr, C24,  ERASE,  NO_ALT},
+    {"tmux-256color",      nullptr,     nullptr, TMUX,    nullptr, C256, ERASE,  NO_ALT},
+    {"screen",             nullptr,     STY,     TMUX,    nullptr, C16,  BLANKS, NO_ALT},
     // Terminals not known to erase in colour: blanks.
-    {"vt100", nullptr, nullptr, nullptr, nullptr, C16, BLANKS},
-    {"dumb", nullptr, nullptr, nullptr, nullptr, C16, BLANKS},
-    {"xtermish", nullptr, nullptr, nullptr, nullptr, C16, BLANKS},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, C16, BLANKS},
-    {"", "", "", "", "", C16, BLANKS},
+    {"vt100",              nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT},
+    {nullptr,              nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT},
+    {"",                   "",          "",      "",      "",      C16,  BLANKS, NO_ALT},
+    // no cursor addressing: the program does not start
+    {"dumb",               nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT, ASK,   DUMB},
+    {"emacs",              nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT, ASK,   DUMB},
+    {"dumbo",              nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT},
 };
+// clang-format on
 
 TEST(TerminalJudgement, TableOfEnvironments) {
     for (const Case& c : CASES) {
@@ -71,6 +95,9 @@ TEST(TerminalJudgement, TableOfEnvironments) {
                                  (c.known ? " XTERM_VERSION" : "");
         EXPECT_EQ(traits.colours, c.colours) << name;
         EXPECT_EQ(traits.erase_fills, c.erase_fills) << name;
+        EXPECT_EQ(traits.alt_modes, c.alt_modes) << name;
+        EXPECT_EQ(traits.asks_sync, c.asks_sync) << name;
+        EXPECT_EQ(traits.addresses, c.addresses) << name;
     }
 }
 
@@ -80,7 +107,7 @@ TEST(TerminalJudgement, TerminalsThatMakeThemselvesKnown) {
     for (const char* Environment::*sign : {&Environment::xterm_version, &Environment::vte_version,
                                            &Environment::term_program, &Environment::wt_session}) {
         Environment env;
-        env.term = "xterm";
+        env.term = "vt220";
         env.*sign = "1";
         EXPECT_EQ(judge_terminal(env).colours, C256);
         env.term = "screen";  // inside GNU screen they speak of the terminal outside

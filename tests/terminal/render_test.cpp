@@ -36,15 +36,16 @@ std::string leave(Renderer& r, const Screen& s) {
     return std::string(buf.data(), r.leave(s, buf.data(), buf.size()));
 }
 
-// The screen as a terminal shows it: without UTF-8 each glyph as the one
-// byte that stands in for it.
+// The screen as a terminal shows it: without UTF-8 with the stand-ins that
+// keep the meaning, and each glyph as the one byte that stands in for it.
 Screen shown(const Screen& s, bool utf8) {
     if (utf8) return s;
-    Screen out = s;
+    Screen out;
+    shell::term::with_stand_ins(s, out, false);
     for (int y = 1; y <= shell::ROWS; ++y)
         for (int x = 1; x <= shell::COLS; ++x) {
             char bytes[shell::term::GLYPH_MAX];
-            shell::term::encode_glyph(s.at(x, y).ch, false, bytes);
+            shell::term::encode_glyph(out.at(x, y).ch, false, bytes);
             out.at(x, y).ch = static_cast<unsigned char>(bytes[0]);
         }
     return out;
@@ -309,9 +310,14 @@ struct GlyphCase {
 
 // clang-format off
 const GlyphCase GLYPHS[] = {
-    {U"ä─│┌█▀↑↓→←ßµ½Ü", false, "a-|+##^v><su/U"},
+    {U"ä─│┌█▀↑↓→←ßµ½Ü", false, "a-|+##^v><Bu/U"},
     {U"┴┬┼├┤└┘┐", false, "++++++++"},
     {U"Ub=", false, "Ub="},
+    // stand-ins that keep the meaning: the half, the gain's sign
+    {U"½Ub=2.65 V", false, "Ub/2=2.65 V"},
+    {U"Uc=½Ub. I", false, "Uc=Ub/2. I"},
+    {U"½Ub", false, "Ub/2"},
+    {U"daß große ß-(Trans.) ß=", false, "das grose B-(Trans.) B="},
     {U"ä─█", true, "\xc3\xa4\xe2\x94\x80\xe2\x96\x88"},
     {U"\u0007\u009b", true, "??"},
 };

@@ -75,11 +75,18 @@ leave_by Ctrl+C 'tm_keys C-c'
 # Canonical mode set from outside, so that Ctrl+D makes read() return 0.
 leave_by "end of input" 'stty -F "$(tm_tty)" icanon; tm_keys C-d'
 
+# One line, "NAME: ...", that fits 80 columns.
+one_message() {
+    [ "$(wc -l <"$1")" = 1 ] && [[ "$(cat "$1")" == "$name: "* ]] &&
+        [ "$(LC_ALL=C.UTF-8 wc -m <"$1")" -le 81 ]
+}
+
 TM_CASE="standard output not a terminal"
 rm -f "$name.rem" err.txt out.txt
 tm_run bash -c './"$0" 2>err.txt | cat >out.txt; exit ${PIPESTATUS[0]}' "$name"
 tm_expect_exit 1
 tm_check '[ "$(wc -l <err.txt)" = 1 ] && grep -q Terminal err.txt' "message: $(cat err.txt)"
+tm_check 'one_message err.txt' "not one line of at most 80 columns behind \"$name: \": $(cat err.txt)"
 tm_check '[ ! -s out.txt ]' "drawn into the pipe"
 tm_check '[ ! -e "$name.rem" ]' "settings written"
 
@@ -88,6 +95,20 @@ TM_CASE="standard input not a terminal"
 status=$?
 tm_check '[ "$status" = 1 ]' "exit status $status"
 tm_check '[ "$(wc -l <err.txt)" = 1 ] && [ ! -s out.txt ] && [ ! -e "$name.rem" ]' "drawn, saved or no message"
+tm_check 'one_message err.txt' "message: $(cat err.txt)"
+
+# An editor's shell buffer: a terminal that cannot address the cursor gets
+# the message and not one escape sequence.
+TM_CASE="TERM=dumb"
+rm -f "$name.rem" err.txt out.txt
+tm_run bash -c 'TERM=dumb ./"$0" 2>err.txt | cat >out.txt; exit ${PIPESTATUS[0]}' "$name"
+tm_expect_exit 1
+rm -f err.txt out.txt
+tm_run bash -c 'TERM=dumb script -qefc ./"$0" /dev/null >out.txt 2>&1' "$name"
+tm_expect_exit 1
+tm_check 'grep -q "^$name: .*Cursor" out.txt' "no message: $(cat -v out.txt)"
+tm_check '! grep -q $'"'"'\e'"'"' out.txt' "escape sequences written: $(cat -v out.txt)"
+tm_check '[ ! -e "$name.rem" ]' "settings written"
 
 # The rest is the backend alone, with vardek's keys and texts.
 [ "$name" = vardek ] || tm_done
@@ -171,6 +192,7 @@ TM_CASE="too small: keys wait, ESC ends"
 rm -f vardek.rem
 TM_ROWS=24 tm_run ./vardek
 tm_wait_text "$SMALL: 80 x 24 Zeichen."
+tm_wait_text "(ESC) beendet das Programm."
 tm_keys Space e
 sleep 0.5
 tm_resize 80 25
@@ -257,13 +279,35 @@ tm_check '[ $((burst_bytes * 3)) -le "$single_bytes" ]' \
 tm_keys Escape
 tm_wait_exit
 
-TM_CASE="C locale: ASCII stand-ins keep the columns"
+# tmux takes UTF-8 whatever the locale: the program finds that out.
+TM_CASE="C locale in a terminal that takes UTF-8"
 to_schematic LC_ALL=C
-tm_wait_cells 2 12 "+----------------+------o +Ub="
-tm_wait_cells 2 53 "Verstarkung:"
-tm_wait_cells 8 12 "|v              / Uc=/Ub="
+tm_wait_cells 2 12 "┌────────────────┬──────o +Ub="
+tm_wait_cells 2 53 "Verstärkung:"
+tm_wait_cells 8 12 "│↓              / Uc=½Ub="
 tm_keys Escape
 expect_saved_exit
+
+# GNU screen started in the C locale takes one byte a character: ASCII
+# stand-ins, wider where that keeps the meaning and the row has room.
+TM_CASE="C locale in a terminal that does not take UTF-8"
+if command -v screen >/dev/null; then
+    export SCREENDIR="$TM_DIR/.screen"
+    mkdir -p -m 700 "$SCREENDIR"
+    echo "startup_message off" >.screenrc
+    rm -f vardek.rem
+    tm_run LC_ALL=C screen -c .screenrc -S ascii env LC_ALL=C ./vardek
+    tm_wait_text "$INTRO"
+    tm_keys Space
+    tm_wait_text "$SCHEMATIC"
+    tm_wait_cells 2 12 "+----------------+------o +Ub="
+    tm_wait_cells 2 53 "Verstarkung:"
+    tm_wait_cells 8 30 "Uc=Ub/2="
+    tm_wait_cells 10 31 "Mit h gilt Uc=Ub/2.   I Basis="
+    tm_wait_cells 12 53 "B-(Trans.-Verstarkung)"
+    tm_keys Escape
+    tm_expect_exit 0
+fi
 
 # tmux reads a pane as UTF-8: the program's bytes are caught, converted,
 # and shown again by a second pane, in raw output mode like the program's.
