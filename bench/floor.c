@@ -9,6 +9,7 @@
  * renamed into place) before the last frame.
  *   bench_floor FRAMES [SAVE]   (frames: a 4-byte length, then the bytes, each) */
 #include <fcntl.h>
+#include <stdio.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <stdint.h>

@@ -318,7 +318,9 @@ TEST_F(SharedInstall, AnotherUsersFilesInAStickyFolderAreNeitherReadNorWritten) 
         EXPECT_EQ(seen.second, SAVED);
         EXPECT_EQ(read(suite / "probe.rem"), file_of(SAVED));
         EXPECT_EQ(read(victim), file_of(3));
-        if (c.plant <= WRITABLE) EXPECT_EQ(read(planted), planted_before);
+        if (c.plant <= WRITABLE) {
+            EXPECT_EQ(read(planted), planted_before);
+        }
     }
     unsetenv("XDG_STATE_HOME");
     setenv("PATH", old_path.c_str(), 1);

@@ -37,7 +37,7 @@ const shell::SettingsField FIELDS[] = {
     shell::real_field(&volts, {1, 100}),
     shell::real_field(&index_, {0, 169},
                       [] {
-                          return shell::Range{0, series == 1 ? 85 : 169};
+                          return shell::Range{0, series == 1 ? shell::Real(85) : shell::Real(169)};
                       }),
     shell::flag_field(&mode), shell::flag_field(&series)};
 const shell::SettingsLayout LAYOUT{"probe", FIELDS};

@@ -19,11 +19,14 @@
 namespace {
 
 // Deeper and deeper until the stack runs out; not a tail call.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winfinite-recursion"
 int deeper(int n) {
     volatile char frame[512];
     frame[n % sizeof frame] = static_cast<char>(n);
     return deeper(n + 1) + frame[(n + 1) % sizeof frame];
 }
+#pragma GCC diagnostic pop
 
 TEST(Crash, AStackOverflowStillRestoresTheTerminalAndItsModes) {
     int master = -1;
