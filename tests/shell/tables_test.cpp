@@ -42,6 +42,8 @@ struct Series {
     std::vector<Real> values;
 };
 
+std::ostream& operator<<(std::ostream& os, const Series& c) { return os << c.name; }
+
 class EveryEntry : public ::testing::TestWithParam<Series> {};
 
 // Entry for entry, both ends included, bit for bit as stored.

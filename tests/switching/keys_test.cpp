@@ -34,6 +34,8 @@ struct StepCase {
     Real to;
 };
 
+std::ostream& operator<<(std::ostream& os, const StepCase& c) { return os << c.name; }
+
 // Decimal steps and limits are double values widened, as in the program.
 const Real TENTH = 0.1;
 const Real U_MIN = 0.8, UV_MIN = 0.9;
@@ -119,6 +121,8 @@ struct RedrawCase {
     Key key;
     bool redraws;
 };
+
+std::ostream& operator<<(std::ostream& os, const RedrawCase& c) { return os << c.name; }
 
 // Keys the program has no use for (other letters and digits, the series
 // keys of the amplifiers, function keys, Left and Right) and a few of its

@@ -51,6 +51,8 @@ struct ShownCase {
     const char* shown[9];
 };
 
+std::ostream& operator<<(std::ostream& os, const ShownCase& c) { return os << c.name; }
+
 // Values from the ends of every range. A text longer than its field is cut
 // at the field's right edge.
 const ShownCase SHOWN[] = {
@@ -150,6 +152,8 @@ struct ChangeCase {
     void (*change)();
     std::set<int> changed;
 };
+
+std::ostream& operator<<(std::ostream& os, const ChangeCase& c) { return os << c.name; }
 
 const ChangeCase CHANGES[] = {
     {"Rc", [] { tigrun::Rc = 2200; }, {RC, IC, M}},

@@ -78,6 +78,8 @@ struct DamagedCase {
     Real value;
 };
 
+std::ostream& operator<<(std::ostream& os, const DamagedCase& c) { return os << c.name; }
+
 // Values no key could have set: the results would divide by zero, look up
 // outside the E24 table or show nonsense.
 const DamagedCase DAMAGED[] = {
