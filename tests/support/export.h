@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/real/real.h"
 #include "tests/support/keys.h"
 
 namespace testing_support {
@@ -27,7 +28,7 @@ inline void PrintTo(const Design& d, std::ostream* os) { *os << d.name; }
 // What the rough model computes for the present inputs: collector current,
 // base and emitter voltage. Each program's tests define both.
 struct Quiescent {
-    long double ic, UBasis, Ue;
+    Real ic, UBasis, Ue;
 };
 std::span<const Design> program_designs();
 Quiescent program_quiescent();

@@ -93,7 +93,7 @@ TEST_P(Exported, NetlistRunsInNgspice) {
 }
 
 // Within 0.5 % of the screen's model, with the divider unloaded.
-::testing::AssertionResult near(const char* what, double spice, long double screen) {
+::testing::AssertionResult near(const char* what, double spice, Real screen) {
     if (std::fabs(spice - static_cast<double>(screen)) <=
         0.005 * std::fabs(static_cast<double>(screen)))
         return ::testing::AssertionSuccess();
