@@ -218,8 +218,6 @@ bool rewrite_in_place(int fd, const struct stat& st, const std::uint8_t* data, s
 }
 
 // "NAME.rem.<16 hex digits>.tmp": nobody can guess it to make it first.
-constexpr std::size_t TEMP_EXTRA = 1 + 16 + 4;
-
 bool random_name(const char* base, char* out) {
     std::uint64_t r = 0;
     if (getrandom(&r, sizeof r, GRND_NONBLOCK) != sizeof r) {
