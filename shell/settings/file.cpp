@@ -352,13 +352,42 @@ bool place_at(int dir, const char* name, Place& p) {
 
 }  // namespace
 
+// clang-format off
+constexpr struct { int why; const char* text; } REASONS[] = {
+    {NOT_A_FILE,     "ist keine Datei"},
+    {NOT_THE_USERS,  "gehört einem anderen Benutzer"},
+    {LINK_REFUSED,   "Verknüpfung eines anderen Benutzers"},
+    {FOLDER_MISSING, "Ordner fehlt"},
+    {FOLDER_CLOSED,  "Ordner nicht beschreibbar"},
+    {NOT_WRITABLE,   "nicht beschreibbar"},
+    {ENOENT,         "Datei fehlt"},
+    {ENOTDIR,        "Ordner fehlt"},
+    {EISDIR,         "ist ein Ordner"},
+    {EACCES,         "keine Berechtigung"},
+    {EPERM,          "keine Berechtigung"},
+    {EROFS,          "Datenträger schreibgeschützt"},
+    {ENOSPC,         "kein Platz mehr"},
+    {EDQUOT,         "kein Platz mehr (Kontingent)"},
+    {EFBIG,          "Datei zu groß"},
+    {ENAMETOOLONG,   "Pfad zu lang"},
+    {ELOOP,          "zu viele Verknüpfungen"},
+    {EIO,            "Ein-/Ausgabefehler"},
+    {EMFILE,         "zu viele offene Dateien"},
+    {ENFILE,         "zu viele offene Dateien"},
+    {ETXTBSY,        "Datei in Gebrauch"},
+    {EEXIST,         "Name ständig neu belegt"},
+    {ENOMEM,         "kein Speicher frei"},
+    {EINVAL,         "ungültiger Name"},
+};
+// clang-format on
+
 const char* reason_text(int why) {
-    switch (why) {
-        case NOT_A_FILE: return "no regular file";
-        case NOT_THE_USERS: return "belongs to another user";
-        case LINK_REFUSED: return "a link of another user";
-        default: return std::strerror(why);
-    }
+    for (const auto& r : REASONS)
+        if (r.why == why) return r.text;
+    // Never the system's English text: the number, which a search finds.
+    static char other[32];
+    std::snprintf(other, sizeof other, "Systemfehler %d", why);
+    return other;
 }
 
 Standing judge_settings_file(const char* path) {

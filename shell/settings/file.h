@@ -10,10 +10,13 @@ namespace shell {
 constexpr std::size_t PATH_BUF = 4096;
 
 // Why a file was not read or saved, in errno: an errno value, or one of these.
-constexpr int NOT_A_FILE = -1;     // a pipe, a device, a socket
-constexpr int NOT_THE_USERS = -2;  // another user's, in a folder others may write
-constexpr int LINK_REFUSED = -3;   // a link that is not followed
-// The reason in words, for one line on stderr.
+constexpr int NOT_A_FILE = -1;      // a pipe, a device, a socket
+constexpr int NOT_THE_USERS = -2;   // another user's, in a folder others may write
+constexpr int LINK_REFUSED = -3;    // a link that is not followed
+constexpr int FOLDER_MISSING = -4;  // the folder named on the way is not there
+constexpr int FOLDER_CLOSED = -5;   // the user may not make files in the folder
+constexpr int NOT_WRITABLE = -6;    // the user may not write the file
+// The reason in a few German words, for one line on stderr.
 const char* reason_text(int why);
 
 // How the file at a settings path stands for the user.

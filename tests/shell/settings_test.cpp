@@ -16,6 +16,7 @@
 #include "shell/settings/settings.h"
 #include "shell/settings/file.h"
 #include "shell/settings/place.h"
+#include "tests/support/own_store.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/self_link.h"
 #include "tests/support/screen_text.h"
@@ -194,12 +195,12 @@ protected:
 };
 
 TEST_F(SettingsFile, FirstRunWritesTheFileThenReadsItBack) {
-    EXPECT_EQ(shell::rem(LAYOUT), 0);
+    EXPECT_EQ(testing_support::own_rem(LAYOUT), 0);
     volts = 9;
-    shell::rems(LAYOUT);
+    testing_support::own_rems(LAYOUT);
     EXPECT_EQ(fs::file_size(dir / "probe.rem"), 130u);
     defaults();
-    EXPECT_EQ(shell::rem(LAYOUT), 1);
+    EXPECT_EQ(testing_support::own_rem(LAYOUT), 1);
     EXPECT_EQ(volts, 9);
     EXPECT_TRUE(host.pauses.empty());
 }
@@ -268,19 +269,19 @@ TEST_F(SettingsFile, NotFoundFallsBackToTheRunningExecutablesDirectoryAndOwnName
 
 TEST_F(SettingsFile, EditedTrailerIsReadTheSameAndWrittenAgain) {
     volts = 42;
-    shell::rems(LAYOUT);
+    testing_support::own_rems(LAYOUT);
     std::string bytes = read(dir / "probe.rem").substr(0, 22) + "edited by hand";
     std::ofstream(dir / "probe.rem", std::ios::binary) << bytes;
     defaults();
-    shell::rem(LAYOUT);
+    testing_support::own_rem(LAYOUT);
     EXPECT_EQ(volts, 42);
-    shell::rems(LAYOUT);
+    testing_support::own_rems(LAYOUT);
     EXPECT_EQ(fs::file_size(dir / "probe.rem"), 130u);
 }
 
 TEST_F(SettingsFile, SaveToAFullDeviceShowsTheMessageForFiveSeconds) {
     fs::create_symlink("/dev/full", dir / "probe.rem");
-    shell::rems(LAYOUT);
+    testing_support::own_rems(LAYOUT);
     EXPECT_TRUE(message_shown()) << dump(shell::screen());
     EXPECT_TRUE(fs::is_symlink(dir / "probe.rem"));
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
@@ -288,13 +289,13 @@ TEST_F(SettingsFile, SaveToAFullDeviceShowsTheMessageForFiveSeconds) {
 
 TEST_F(SettingsFile, SaveIntoAMissingDirectoryFails) {
     fs::create_symlink(dir / "gone" / "probe.rem", dir / "probe.rem");
-    shell::rems(LAYOUT);
+    testing_support::own_rems(LAYOUT);
     EXPECT_TRUE(message_shown());
 }
 
 TEST_F(SettingsFile, DirectoryInThePlaceOfTheFileFailsAndStays) {
     fs::create_directories(dir / "probe.rem");
-    shell::rems(LAYOUT);
+    testing_support::own_rems(LAYOUT);
     EXPECT_TRUE(message_shown());
     EXPECT_TRUE(fs::is_directory(dir / "probe.rem"));
 }
@@ -303,21 +304,21 @@ TEST_F(SettingsFile, SymbolicLinkStaysALinkAndItsTargetIsReplaced) {
     fs::create_directories(dir / "real");
     fs::create_symlink("real/target.rem", dir / "probe.rem");
     volts = 77;
-    shell::rems(LAYOUT);
+    testing_support::own_rems(LAYOUT);
     EXPECT_FALSE(message_shown());
     EXPECT_TRUE(fs::is_symlink(dir / "probe.rem"));
     EXPECT_EQ(fs::file_size(dir / "real" / "target.rem"), 130u);
     defaults();
-    shell::rem(LAYOUT);
+    testing_support::own_rem(LAYOUT);
     EXPECT_EQ(volts, 77);
 }
 
 TEST_F(SettingsFile, SaveKeepsTheModeOfTheOldFileAndLeavesNoTemporaryFile) {
-    shell::rems(LAYOUT);
+    testing_support::own_rems(LAYOUT);
     fs::permissions(dir / "probe.rem",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     volts = 8;
-    shell::rems(LAYOUT);
+    testing_support::own_rems(LAYOUT);
     EXPECT_EQ(fs::status(dir / "probe.rem").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     int entries = 0;
@@ -327,7 +328,7 @@ TEST_F(SettingsFile, SaveKeepsTheModeOfTheOldFileAndLeavesNoTemporaryFile) {
 
 TEST_F(SettingsFile, NewFileGetsThePermissionsOfAPlainCreate) {
     const mode_t old = umask(022);
-    shell::rems(LAYOUT);
+    testing_support::own_rems(LAYOUT);
     umask(old);
     EXPECT_EQ(fs::status(dir / "probe.rem").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
@@ -337,9 +338,9 @@ TEST_F(SettingsFile, NewFileGetsThePermissionsOfAPlainCreate) {
 TEST_F(SettingsFile, FifoInThePlaceOfTheFileNeitherHangsNorIsRead) {
     ASSERT_EQ(mkfifo((dir / "probe.rem").c_str(), 0600), 0);
     volts = 1;
-    EXPECT_EQ(shell::rem(LAYOUT), 0);
+    EXPECT_EQ(testing_support::own_rem(LAYOUT), 0);
     EXPECT_EQ(volts, 1);
-    shell::rems(LAYOUT);  // no reader: fails at once instead of blocking
+    testing_support::own_rems(LAYOUT);  // no reader: fails at once instead of blocking
     EXPECT_TRUE(message_shown());
     struct stat st;
     ASSERT_EQ(lstat((dir / "probe.rem").c_str(), &st), 0);
@@ -349,11 +350,11 @@ TEST_F(SettingsFile, FifoInThePlaceOfTheFileNeitherHangsNorIsRead) {
 TEST_F(SettingsFile, DamagedFileKeepsTheValuesAndIsRewrittenWhole) {
     std::ofstream(dir / "probe.rem", std::ios::binary) << std::string(130, '\xff');
     volts = 6;
-    shell::rem(LAYOUT);
+    testing_support::own_rem(LAYOUT);
     EXPECT_EQ(volts, 6);
-    shell::rems(LAYOUT);
+    testing_support::own_rems(LAYOUT);
     defaults();
-    shell::rem(LAYOUT);
+    testing_support::own_rem(LAYOUT);
     EXPECT_EQ(volts, 6);
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "shell/program.h"
+#include "shell/settings/file_store.h"
 #include "shell/terminal/run_on_terminal.h"
 
 namespace {
@@ -28,6 +29,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr char FAILED_SAVE[] = "sich nicht speichern";
+// The child's status where the file was refused before the run.
+constexpr int REFUSED = 99;
 
 // The program in a child on a fresh pseudo-terminal, its controlling
 // terminal, saving to file; the test plays the user on the other side.
@@ -49,7 +52,10 @@ public:
             // The Linux console: no question the program would wait for.
             setenv("TERM", "linux", 1);
             setenv("LC_ALL", "C.UTF-8", 1);
-            _exit(shell::term::run_on_terminal(shell::the_program(), file.c_str()));
+            shell::FileStore store;
+            if (!store.open(shell::the_program().settings, file.c_str(), shell::FileUse::SCREEN))
+                _exit(REFUSED);
+            _exit(shell::term::run_on_terminal(shell::the_program(), store));
         }
         close(slave);
     }
@@ -115,8 +121,12 @@ protected:
     fs::path dir_;
 };
 
-// A folder that is not there: the save cannot make its file, even as root.
-std::string unsaveable(const fs::path& dir) { return (dir / "gone" / "design.rem").string(); }
+// A file in a folder that goes once the run has started: the save cannot
+// make its file, even as root.
+std::string in_doomed_folder(const fs::path& dir) {
+    fs::create_directory(dir / "doomed");
+    return (dir / "doomed" / "design.rem").string();
+}
 
 TEST_F(ExitStatus, ZeroAfterTheSave) {
     PtyRun run((dir_ / "design.rem").string());
@@ -128,9 +138,10 @@ TEST_F(ExitStatus, ZeroAfterTheSave) {
 }
 
 TEST_F(ExitStatus, OneAfterAFailedSave) {
-    PtyRun run(unsaveable(dir_));
+    PtyRun run(in_doomed_folder(dir_));
     ASSERT_TRUE(run.started());
     ASSERT_TRUE(run.await("Programm verlassen")) << "the intro screen";
+    fs::remove_all(dir_ / "doomed");
     run.type("\x1b");
     ASSERT_TRUE(run.await(FAILED_SAVE));
     kill(run.pid(), SIGTERM);  // the message need not stand its time here
@@ -139,9 +150,10 @@ TEST_F(ExitStatus, OneAfterAFailedSave) {
 
 // The whole way, as the user sees it: the message stands five seconds.
 TEST_F(ExitStatus, OneAfterTheFailedSavesMessageStoodItsTime) {
-    PtyRun run(unsaveable(dir_));
+    PtyRun run(in_doomed_folder(dir_));
     ASSERT_TRUE(run.started());
     ASSERT_TRUE(run.await("Programm verlassen")) << "the intro screen";
+    fs::remove_all(dir_ / "doomed");
     run.type("\x1b");
     ASSERT_TRUE(run.await(FAILED_SAVE));
     const auto shown = Clock::now();
