@@ -110,7 +110,8 @@ protected:
         EXPECT_EQ(pipe(fds), 0);
         const pid_t pid = fork();
         if (pid == 0) {
-            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0))
+            if (geteuid() == 0 &&
+                (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0))
                 _exit(2);
             shell::FileStore store;
             out.taken = store.open(LAYOUT, file.c_str(), use);

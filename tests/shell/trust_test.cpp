@@ -99,7 +99,6 @@ TEST_P(TrustRule, JudgesFromTheFolderAndTheEntry) {
     EXPECT_EQ(why == 0, got != Trust::STATE) << why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TrustRule, ::testing::ValuesIn(CASES),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, TrustRule, ::testing::ValuesIn(CASES), testing_support::CaseName());
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -50,7 +51,16 @@ std::string read(const fs::path& p) {
 }
 
 enum Owner { USER, OTHER, ROOT };
-enum Kind { NONE, FILE, DIRECTORY, SOCKET, FIFO, LINK_TO_SECRET, HARD_LINK_TO_SECRET, OWN_TWO_LINKS };
+enum Kind {
+    NONE,
+    FILE,
+    DIRECTORY,
+    SOCKET,
+    FIFO,
+    LINK_TO_SECRET,
+    HARD_LINK_TO_SECRET,
+    OWN_TWO_LINKS
+};
 
 struct Row {
     const char* name;
@@ -161,8 +171,9 @@ protected:
         own(entry, r.entry_owner, r.entry_mode);
     }
     // The user's start in the folder: the program found in the current
-    // directory, as from a shell there.
-    Seen start_as_user() const {
+    // directory, as from a shell there. With keep, the run saves what it
+    // read (ESC on the intro screen), else SAVED.
+    Seen start_as_user(bool keep = false) const {
         int fds[2];
         EXPECT_EQ(pipe(fds), 0);
         const pid_t pid = fork();
@@ -180,7 +191,7 @@ protected:
             volts = DEFAULT;
             shell::rem(LAYOUT, store);
             seen.first = volts;
-            volts = SAVED;
+            if (!keep) volts = SAVED;
             std::uint8_t image[shell::SETTINGS_MAX];
             const std::size_t n = shell::encode_settings(LAYOUT, image, sizeof image);
             seen.saved = store.save(image, n);
@@ -243,5 +254,44 @@ TEST_P(TrustUsers, TheValuesLiveWhereTheRuleSaysAndNothingElseChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrustUsers, ::testing::ValuesIn(ROWS), testing_support::CaseName());
+
+// Another user swaps nothing, a FIFO, a folder and a link to the user's
+// state file in and out of NAME.rem in a sticky folder while the user runs
+// the program there again and again, each run saving what it read: every
+// run saves in the user's state folder, and the values stored there are
+// never replaced by the defaults.
+class SwapRace : public TrustUsers {};
+
+TEST_F(SwapRace, EveryRunSavesWhereTheUsersValuesAreAndKeepsThem) {
+    own(folder, ROOT, 01777);
+    fs::create_directories(state_file().parent_path());
+    std::ofstream(state_file(), std::ios::binary) << file_of(STORED);
+    own(state_file().parent_path(), USER, 0700);
+    own(state_file(), USER, 0600);
+    const pid_t swapper = fork();
+    if (swapper == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(other.gid) != 0 || setuid(other.uid) != 0)
+            _exit(2);
+        const char* at = entry.c_str();
+        for (;;) {
+            mkfifo(at, 0666);
+            unlink(at);
+            mkdir(at, 0777);
+            rmdir(at);
+            symlink(state_file().c_str(), at);
+            unlink(at);
+        }
+    }
+    for (int run = 0; run < 110; ++run) {
+        const Seen seen = start_as_user(true);
+        ASSERT_EQ(seen.trust, static_cast<int>(Trust::STATE)) << "run " << run;
+        ASSERT_TRUE(seen.saved) << "run " << run << ": " << seen.failure;
+        ASSERT_EQ(seen.first, STORED) << "run " << run;
+        ASSERT_EQ(read(state_file()), file_of(STORED)) << "run " << run;
+    }
+    kill(swapper, SIGKILL);
+    waitpid(swapper, nullptr, 0);
+    EXPECT_EQ(read(secret), SECRET);
+}
 
 }  // namespace
