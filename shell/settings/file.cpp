@@ -114,7 +114,8 @@ bool open_place(int base, const char* path, std::size_t len, Place& p) {
         folder = dir;
     }
     p.dir.reset(openat(base, folder, O_PATH | O_DIRECTORY | O_CLOEXEC));
-    return p.dir.get() >= 0 && fstat(p.dir.get(), &p.dir_st) == 0;
+    if (p.dir.get() < 0) return fail(errno == ENOENT || errno == ENOTDIR ? FOLDER_MISSING : errno);
+    return fstat(p.dir.get(), &p.dir_st) == 0;
 }
 
 // Follows the links at p's name that may be followed, so that p names what

@@ -55,8 +55,7 @@ bool FileStore::open(const SettingsLayout& layout, const char* file, FileUse use
     layout_ = &layout;
     file_ = file;
     message_[0] = '\0';
-    if (folder_ >= 0) close(folder_);
-    folder_ = -1;
+    folder_[0] = '\0';
     trust_ = Trust::STATE;
     if (!file) {
         decide();
@@ -69,30 +68,51 @@ bool FileStore::open(const SettingsLayout& layout, const char* file, FileUse use
 }
 
 void FileStore::decide() {
-    char folder[PATH_BUF];
-    if (!rem_pfad(*layout_, path_, sizeof path_) || !split(path_, folder, sizeof folder, name_))
+    if (!rem_pfad(*layout_, path_, sizeof path_) || !split(path_, folder_, sizeof folder_, name_))
         return;
-    folder_ = ::open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder_ >= 0) trust_ = judge_at(folder_, name_, nullptr);
+    const int folder = ::open(folder_, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat st;
+    if (folder < 0) return;
+    if (fstat(folder, &st) == 0) {
+        folder_dev_ = st.st_dev, folder_ino_ = st.st_ino;
+        trust_ = judge_at(folder, name_, nullptr);
+    }
+    close(folder);
+}
+
+// The folder of the start, opened again; -1 where the path leads elsewhere now.
+int FileStore::open_folder(int& why) const {
+    const int folder = ::open(folder_, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat st;
+    if (folder < 0) {
+        why = errno == ENOENT || errno == ENOTDIR ? FOLDER_MISSING : errno;
+        return -1;
+    }
+    if (fstat(folder, &st) != 0 || st.st_dev != folder_dev_ || st.st_ino != folder_ino_) {
+        why = FOLDER_MISSING;
+        close(folder);
+        return -1;
+    }
+    return folder;
 }
 
 // What is at the name now is still the user's to save, as at the start.
-bool FileStore::still_beside(int& why) const {
-    return judge_at(folder_, name_, &why) == Trust::BESIDE;
+bool FileStore::still_beside(int folder, int& why) const {
+    return judge_at(folder, name_, &why) == Trust::BESIDE;
 }
 
 long FileStore::load(std::uint8_t* out, std::size_t size) {
     if (file_) return read_settings_file(file_, out, size);
-    switch (trust_) {
-        case Trust::BESIDE: return read_settings_at(folder_, name_, out, size);
-        case Trust::READ_ONLY: {
-            // The user's own values first, else the administrator's.
-            const long n = load_state(out, size);
-            return n >= 0 ? n : read_settings_at(folder_, name_, out, size);
-        }
-        case Trust::STATE: break;
-    }
-    return load_state(out, size);
+    if (trust_ == Trust::STATE) return load_state(out, size);
+    // Read only: the user's own values first, else the administrator's.
+    long n = trust_ == Trust::READ_ONLY ? load_state(out, size) : -1;
+    if (n >= 0) return n;
+    int why;
+    const int folder = open_folder(why);
+    if (folder < 0) return -1;
+    n = read_settings_at(folder, name_, out, size);
+    close(folder);
+    return n;
 }
 
 bool FileStore::save(const std::uint8_t* data, std::size_t size) {
@@ -100,8 +120,14 @@ bool FileStore::save(const std::uint8_t* data, std::size_t size) {
     if (file_) return write_settings_file(file_, data, size) || note(file_, errno);
     int why = 0;
     if (trust_ == Trust::BESIDE) {
-        if (still_beside(why) && write_settings_at(folder_, name_, data, size)) return true;
-        if (!why) why = errno;
+        const int folder = open_folder(why);
+        if (folder >= 0) {
+            const bool saved =
+                still_beside(folder, why) && write_settings_at(folder, name_, data, size);
+            if (!why) why = errno;
+            close(folder);
+            if (saved) return true;
+        }
         // The place refuses now (a full disk, a mode changed): the state
         // folder takes the values where it holds none of its own to lose.
         int state_why;

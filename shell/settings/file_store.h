@@ -1,10 +1,12 @@
 // The settings of one run in a file: the one the user named, or the
 // program's own NAME.rem, beside the program or in the user's state folder
 // (see trust.h for which). The place is decided by open(), before anything
-// is drawn, and kept for the whole run: the folder stays open, so whatever
-// becomes of the path, the run reads and saves where it started.
+// is drawn, and kept for the whole run: the folder is known by its device
+// and inode, so a path that leads elsewhere later is never taken for it
+// (and no descriptor is held, which a run may need for the save).
 #pragma once
 #include <limits.h>
+#include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +39,8 @@ public:
 
 private:
     void decide();
-    bool still_beside(int& why) const;
+    int open_folder(int& why) const;
+    bool still_beside(int folder, int& why) const;
     long load_state(std::uint8_t* out, std::size_t size) const;
     bool save_state(const std::uint8_t* data, std::size_t size, bool only_new, int& why);
     bool note(const char* path, int why);
@@ -45,7 +48,9 @@ private:
     const SettingsLayout* layout_ = nullptr;
     const char* file_ = nullptr;
     Trust trust_ = Trust::STATE;
-    int folder_ = -1;  // the program's folder, opened at the start
+    char folder_[PATH_BUF] = "";  // the program's folder, as at the start
+    dev_t folder_dev_ = 0;
+    ino_t folder_ino_ = 0;
     char name_[NAME_MAX + 1] = "";
     char path_[PATH_BUF] = "";
     char message_[MESSAGE_MAX] = "";
