@@ -19,16 +19,6 @@ using shell::Key;
 
 class Keys : public StateTest {};
 
-struct KeyCase {
-    const char* name;
-    Key key;
-    void (*start)(State&);   // changes to the defaults before the key
-    void (*expect)(State&);  // changes the key makes to that start
-};
-
-std::ostream& operator<<(std::ostream& os, const KeyCase& c) { return os << c.name; }
-
-void none(State&) {}
 void e24(State& s) { s.reihe = 2; }
 void by_hand(State& s) { s.w_anzj = 2; }
 
@@ -120,15 +110,15 @@ const KeyCase CASES[] = {
 };
 // clang-format on
 
-class KeySteps : public Keys, public ::testing::WithParamInterface<KeyCase> {};
+class KeySteps : public StateTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(KeySteps, ChangesItsQuantityOnly) {
+TEST_P(KeySteps, ChangeTheStateAsTheTableSays) {
     State start = defaults_state();
     GetParam().start(start);
     State want = start;
     GetParam().expect(want);
     load(start);
-    ASSERT_TRUE(press(GetParam().key)) << "no row for this key";
+    ASSERT_TRUE(press(GetParam().key));
     EXPECT_TRUE(same_bits(want, capture()));
 }
 
