@@ -124,6 +124,13 @@ TEST_P(KeySteps, ChangeTheStateAsTheTableSays) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(CASES), testing_support::CaseName());
 
+// The cases start from the defaults as written down here; the program's own
+// are those after the first results pass.
+TEST_F(Keys, CasesStartFromTheProgramsDefaults) {
+    schematic_with({});
+    EXPECT_TRUE(same_bits(defaults_state(), capture()));
+}
+
 // The limits hold over many presses, and steps are never snapped to the grid.
 TEST_F(Keys, TwentyAltJFromTheDefaults) {
     load(defaults_state());
