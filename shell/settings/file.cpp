@@ -362,6 +362,7 @@ constexpr struct { int why; const char* text; } REASONS[] = {
     {FOLDER_MISSING, "Ordner fehlt"},
     {FOLDER_CLOSED,  "Ordner nicht beschreibbar"},
     {NOT_WRITABLE,   "nicht beschreibbar"},
+    {NOT_READABLE,   "nicht lesbar"},
     {FOLDER_SHARED,  "Ordner gehört nicht nur dem Benutzer"},
     {OTHERS_MAY_WRITE, "auch für andere beschreibbar"},
     {HARD_LINKED,    "hat einen zweiten Namen"},

@@ -18,7 +18,8 @@ constexpr int FOLDER_CLOSED = -5;   // the user may not make files in the folder
 constexpr int NOT_WRITABLE = -6;    // the user may not write the file
 constexpr int FOLDER_SHARED = -7;   // others may write the folder, or it is another's
 constexpr int OTHERS_MAY_WRITE = -8;
-constexpr int HARD_LINKED = -9;  // a second name for the file, in a shared folder
+constexpr int HARD_LINKED = -9;    // a second name for the file, in a shared folder
+constexpr int NOT_READABLE = -10;  // the user may not read the file
 // The reason in a few German words, for one line on stderr.
 const char* reason_text(int why);
 
