@@ -2,26 +2,28 @@
 
 namespace tigrun_test {
 
-void schematic_with(const Keys& keys) {
-    tigrun::drawing();
-    tigrun::gelb();
-    tigrun::Anzeige();
-    for (shell::Key k : keys) {
-        if (testing_support::press(k)) tigrun::Anzeige();
-    }
+State capture() {
+    using namespace tigrun;
+    return {Ub, Uv, irv, Rc, Ver};
 }
 
-void press(shell::Key k) {
-    ASSERT_TRUE(testing_support::press(k))
-        << "no key row for code " << int(k.code) << " scan " << int(k.scan);
+void load(const State& s) {
+    using namespace tigrun;
+    Ub = s.Ub;
+    Uv = s.Uv;
+    irv = s.irv;
+    Rc = s.Rc;
+    Ver = s.Ver;
 }
 
-State now() { return {tigrun::Ub, tigrun::Uv, tigrun::irv, tigrun::Rc, tigrun::Ver}; }
-const State DEFAULTS = {5.0, 2.0, 73, 1000, 400};
+State defaults_state() { return {5.0, 2.0, 73, 1000, 400}; }
 
-std::string shown(const shell::Screen& s, Field f) {
-    return testing_support::field_text(s, FIELDS[f]);
+::testing::AssertionResult same_bits(const State& e, const State& a) {
+    static constexpr RealField<State> reals[] = {
+        {"Ub", &State::Ub}, {"Uv", &State::Uv},   {"irv", &State::irv},
+        {"Rc", &State::Rc}, {"Ver", &State::Ver},
+    };
+    return same_fields<State>(e, a, reals, {});
 }
-std::string shown(Field f) { return shown(shell::screen(), f); }
 
 }  // namespace tigrun_test
