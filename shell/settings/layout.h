@@ -52,5 +52,8 @@ std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out, std
 // its range) keeps its present value. Returns whether every field of the
 // image was taken over.
 bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size);
+// Whether size bytes are this program's settings: none yet (empty), or its
+// size ending in its trailer. Reads data only where the size is right.
+bool is_settings_image(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size);
 
 }  // namespace shell
