@@ -94,15 +94,23 @@
         pending = [];
         return all;
     }
-    term.onData((data) => {
-        pending.push(encoder.encode(data));
+    function typed(bytes) {
+        pending.push(bytes);
         waiting = false;
         if (reader) reader();
-    });
-    term.onBinary((data) => {
-        pending.push(Uint8Array.from(data, (c) => c.charCodeAt(0) & 0xff));
-        waiting = false;
-        if (reader) reader();
+    }
+    term.onData((data) => typed(encoder.encode(data)));
+    term.onBinary((data) => typed(Uint8Array.from(data, (c) => c.charCodeAt(0) & 0xff)));
+    // xterm.js sends Alt+Up and Alt+Down as Ctrl+Up and Ctrl+Down outside
+    // macOS; a terminal sends them as they are, and tigrun tells them apart.
+    term.attachCustomKeyEventHandler((ev) => {
+        const arrow = { ArrowUp: 'A', ArrowDown: 'B' }[ev.key];
+        if (!arrow || !ev.altKey || ev.ctrlKey || ev.metaKey) return true;
+        if (ev.type === 'keydown') {
+            ev.preventDefault();
+            typed(encoder.encode(`\x1b[1;${ev.shiftKey ? 4 : 3}${arrow}`));
+        }
+        return false;
     });
 
     // Every key so far read and handled, the program waiting, and what it
