@@ -124,6 +124,13 @@
 
     // ---- the programs ------------------------------------------------------
 
+    // After xterm.js has parsed a frame: the time of the first (the
+    // benchmark's first intro screen) and the benchmark's hook.
+    function written() {
+        window.npn.firstFrameMs ??= performance.now();
+        window.npn.onWritten?.();
+    }
+
     let running = null; // { name, module, alive }
     let generation = 0;
 
@@ -133,7 +140,7 @@
         return {
             npnStore: store,
             npnWrite(bytes) {
-                if (alive()) term.write(bytes, () => window.npn.onWritten?.());
+                if (alive()) term.write(bytes, written);
             },
             npnUnread(bytes) {
                 if (alive()) pending.unshift(bytes);
@@ -275,8 +282,9 @@
                 readyCalls.push(resolve);
                 checkReady();
             }),
-        // Called after xterm.js has parsed each write (the benchmark's mark).
+        // Called after xterm.js has parsed each frame (the benchmark's mark).
         onWritten: null,
+        firstFrameMs: null,
     };
 
     for (const b of document.querySelectorAll('#programs button'))
