@@ -59,6 +59,7 @@ const char* check_named_file(const SettingsLayout& layout, const char* path, boo
     const int fd = open(path, O_RDONLY | OPEN);
     if (fd < 0) {
         if (errno == ENOENT) return missing(path, save);
+        if (errno == EACCES) return reason_text(NOT_READABLE);
         return reason_text(errno == ENOTDIR ? FOLDER_MISSING : errno);
     }
     struct stat st;
