@@ -85,6 +85,12 @@ std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out, std
     return at + TRAILER_SIZE;
 }
 
+bool is_settings_image(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return true;
+    if (size != settings_size(layout)) return false;
+    return std::memcmp(data + size - TRAILER_SIZE, TRAILER, TRAILER_SIZE) == 0;
+}
+
 bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size) {
     std::uint8_t defaults[SETTINGS_MAX];
     if (!encode_settings(layout, defaults, sizeof defaults)) return false;

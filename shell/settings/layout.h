@@ -59,5 +59,8 @@ bool stored_within(const Range& range, Real v);
 // its range, see stored_within) keeps its present value. Returns whether
 // every field of the image was taken over.
 bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size);
+// Whether size bytes are this program's settings: none yet (empty), or its
+// size ending in its trailer. Reads data only where the size is right.
+bool is_settings_image(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size);
 
 }  // namespace shell
