@@ -28,7 +28,7 @@ double now_ms() {
 }
 
 Session::Session(const std::vector<std::string>& argv, const std::string& cwd,
-                 const std::string& counter) {
+                 const std::string& counter, const std::vector<std::string>& env) {
     int pipe_fds[2] = {-1, -1};
     if (!counter.empty() && pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
     std::vector<char*> args;
@@ -53,6 +53,13 @@ Session::Session(const std::vector<std::string>& argv, const std::string& cwd,
         if (depth == 24) setenv("COLORTERM", "truecolor", 1);
         setenv("LANG", "C.UTF-8", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
+        for (const std::string& v : env) {
+            const std::size_t eq = v.find('=');
+            if (eq == std::string::npos)
+                unsetenv(v.c_str());
+            else
+                setenv(v.substr(0, eq).c_str(), v.c_str() + eq + 1, 1);
+        }
         if (!counter.empty()) {
             setenv("LD_PRELOAD", counter.c_str(), 1);
             setenv("BENCH_WRITES_FD", fd_text.c_str(), 1);

@@ -31,9 +31,10 @@ const char* answer_bytes(Answer a);
 class Session {
 public:
     // Starts argv[0] in cwd on a fresh terminal. counter: the path of the
-    // write counter to preload, or "" for none.
+    // write counter to preload, or "" for none. env: variables set
+    // ("NAME=value") or removed ("NAME") after the usual ones.
     Session(const std::vector<std::string>& argv, const std::string& cwd,
-            const std::string& counter);
+            const std::string& counter, const std::vector<std::string>& env = {});
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
