@@ -61,6 +61,16 @@ constexpr Limit ESC_TO_END_OVER_FLOOR[] = {
     {"tigrun", 1.11},  // measured 1.005
 };
 
+// Not from the figure: where nothing is asked, ESC gives the shell back
+// within 60 ms, the save included, on every terminal however it would answer.
+constexpr double ESC_TO_END_MS = 60.0;
+
+constexpr Limit ESC_TO_END_WHERE_ASKED_MS[] = {
+    {"vardek at once", 60}, {"vardek 100 ms after ESC", 160}, {"vardek never", 400},
+    {"solmir at once", 60}, {"solmir 100 ms after ESC", 160}, {"solmir never", 400},
+    {"tigrun at once", 60}, {"tigrun 100 ms after ESC", 160}, {"tigrun never", 400},
+};
+
 // Peak memory against the floor started in turns with it. The median of 11
 // starts moves with where the C library lands against the kernel's 64 KiB
 // read-around, by up to 10 % between two runs of one commit; 15 % catches a

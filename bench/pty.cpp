@@ -21,6 +21,8 @@ int depth = 16;
 
 void set_colour_depth(int d) { depth = d; }
 
+const std::vector<std::string> Session::C_LOCALE = {"LANG=C", "LC_ALL=C"};
+
 double now_ms() {
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -92,23 +94,6 @@ void Session::send(const std::string& bytes) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-}
-
-const char* answer_bytes(Answer a) {
-    switch (a) {
-        case Answer::HAS_SYNC: return "\x1b[?2026;2$y\x1b[?62;22c";
-        case Answer::ATTRIBUTES_ONLY: return "\x1b[?62;22c";
-        default: return "";
-    }
-}
-
-// Without it, an ESC sent within the second the program waits for the
-// answer would wait longer, and the end wait for it too.
-bool Session::answer(Answer a) {
-    if (!*answer_bytes(a)) return true;
-    send(answer_bytes(a));
-    constexpr int QUIET_MS = 20;
-    return burst(QUIET_MS, QUIET_MS).bytes.empty();
 }
 
 void Session::take_records(Burst& b) {
