@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "shell/report.h"
+#include "shell/settings/file_store.h"
 #include "shell/version.h"
 
 namespace shell {
@@ -50,11 +51,8 @@ int usage_error(const Program& p, const char* what, const char* argument) {
 }
 
 // The design as text or as a netlist, from the start on the in-memory screen.
-int print(const Program& p, Mode mode, const char* file) {
-    if (!start_on_screen(p, file)) {
-        std::fprintf(stderr, "%s: Datei »%s« lässt sich nicht lesen\n", p.settings.name, file);
-        return FAILED;
-    }
+int print(const Program& p, Mode mode, SettingsStore& store) {
+    start_on_screen(p, store);
     if (mode == Mode::REPORT)
         print_report(p);
     else
@@ -93,10 +91,17 @@ int command_line(const Program& p, int argc, char** argv, Interactive interactiv
         case Mode::HELP: help(p); return 0;
         case Mode::VERSION: std::printf("%s %s\n", p.settings.name, VERSION); return 0;
         case Mode::REPORT:
-        case Mode::SPICE: return print(p, mode, file);
+        case Mode::SPICE:
         case Mode::SCREEN: break;
     }
-    return interactive(p, file);
+    // The place is settled before anything is drawn: a file that cannot
+    // serve ends the run here, not after the user's work.
+    static FileStore store;
+    if (!store.open(p.settings, file, mode == Mode::SCREEN ? FileUse::SCREEN : FileUse::READ)) {
+        std::fprintf(stderr, "%s\n", store.refusal());
+        return FAILED;
+    }
+    return mode == Mode::SCREEN ? interactive(p, store) : print(p, mode, store);
 }
 
 }  // namespace shell

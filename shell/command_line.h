@@ -6,9 +6,8 @@
 
 namespace shell {
 
-// Runs the program on the terminal, with the settings file the user named
-// (null: the one the program finds itself).
-using Interactive = int (*)(const Program& program, const char* file);
+// Runs the program on the terminal with the run's settings store.
+using Interactive = int (*)(const Program& program, SettingsStore& store);
 
 // Does what the arguments ask and returns the exit status: 0, 1 where a
 // named file cannot be read or saved, 2 for arguments it does not know.

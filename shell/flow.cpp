@@ -88,12 +88,12 @@ void exit_screen(const Program& p) {
 
 }  // namespace
 
-bool run(const Program& p, const char* file) {
+bool run(const Program& p, SettingsStore& store) {
     // Any key but ESC and Space starts over: defaults, file, intro screen.
     do {
         a = 0;
         p.defaults();
-        file ? rem_from(p.settings, file) : rem(p.settings);
+        rem(p.settings, store);
         clrscr();
         _setcursortype(_NOCURSOR);
         intro_screen(p);
@@ -107,7 +107,7 @@ bool run(const Program& p, const char* file) {
     exit_screen(p);
     // On the terminal before the save, however long the disk takes.
     show_screen();
-    return file ? rems_to(p.settings, file) : rems(p.settings);
+    return rems(p.settings, store);
 }
 
 }  // namespace shell

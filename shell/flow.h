@@ -6,9 +6,9 @@
 
 namespace shell {
 
-// Runs the whole flow on the console; returns when the program is to end,
-// false when the settings could not be saved (save_failure() says why).
-// With a file, the settings are read from there and saved there alone.
-bool run(const Program& program, const char* file = nullptr);
+// Runs the whole flow on the console with the run's settings store; returns
+// when the program is to end, false when the settings could not be saved
+// (store.failure() says why).
+bool run(const Program& program, SettingsStore& store);
 
 }  // namespace shell

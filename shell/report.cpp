@@ -50,18 +50,13 @@ std::size_t cells_of(const char* utf8) {
 
 }  // namespace
 
-bool start_on_screen(const Program& p, const char* file) {
+void start_on_screen(const Program& p, SettingsStore& store) {
     reset_console();
     p.defaults();
-    if (file) {
-        if (!rem_from(p.settings, file)) return false;
-    } else {
-        rem(p.settings);
-    }
+    rem(p.settings, store);
     p.drawing();
     p.gelb();
     p.Anzeige();
-    return true;
 }
 
 void field_text(const Rect& field, char* out, std::size_t size) { cells(field, out, size); }

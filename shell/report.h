@@ -8,11 +8,9 @@
 
 namespace shell {
 
-// The screen as it stands after the start: the defaults, the settings file
-// over them (file, read only, or else the one the program finds itself),
-// the schematic drawing and the first results. False when a named file
-// cannot be read; the screen is then not drawn.
-bool start_on_screen(const Program& program, const char* file);
+// The screen as it stands after the start: the defaults, the stored values
+// over them, the schematic drawing and the first results.
+void start_on_screen(const Program& program, SettingsStore& store);
 
 // Room for the text of the widest field, 80 cells of up to four bytes.
 constexpr std::size_t FIELD_TEXT_MAX = 80 * 4 + 1;

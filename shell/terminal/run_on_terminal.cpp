@@ -98,7 +98,7 @@ void report_line(const char* line) {
 
 }  // namespace
 
-int run_on_terminal(const Program& program, const char* file) {
+int run_on_terminal(const Program& program, SettingsStore& store) {
     const Charset charset = locale_charset();
     const bool utf8 = charset == Charset::UTF8;
     const char* name = program.settings.name;
@@ -120,11 +120,11 @@ int run_on_terminal(const Program& program, const char* file) {
         return 1;
     }
     set_host(&host);
-    const bool saved = run(program, file);
+    const bool saved = run(program, store);
     host.finish();
     set_host(nullptr);
     // Once the terminal is itself again: where the save went wrong and why.
-    if (!saved) report_line(save_failure());
+    if (!saved) report_line(store.failure());
     return saved ? 0 : 1;
 }
 

@@ -7,8 +7,7 @@
 namespace shell::term {
 
 // Returns the process exit status: 1 where the start failed or the values
-// could not be saved. With a file, the settings are read from there and
-// saved there alone.
-int run_on_terminal(const Program& program, const char* file = nullptr);
+// could not be saved to the run's store.
+int run_on_terminal(const Program& program, SettingsStore& store);
 
 }  // namespace shell::term

@@ -13,6 +13,7 @@
 #include "shell/terminal/render.h"
 #include "tests/alloc/counting.h"
 #include "tests/alloc/keys.h"
+#include "tests/support/own_store.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/script_host.h"
 
@@ -80,7 +81,7 @@ TEST(ALLOC_SUITE, NoneDuringAThousandKeys) {
     alloc_test::add_keys(script, shell::the_program().settings.name);
     CountingHost host(script);
     testing_support::ConsoleFixture console(host);
-    shell::run(shell::the_program());
+    shell::run(shell::the_program(), testing_support::own_store(shell::the_program().settings));
 
     // The run really went through the schematic screen and every key.
     ASSERT_EQ(script.keys_read(), 1 + alloc_test::KEYS);

@@ -2,6 +2,15 @@
 
 namespace solmir_test {
 
+void schematic_with(const Keys& keys) {
+    solmir::drawing();
+    solmir::gelb();
+    solmir::Anzeige();
+    for (shell::Key k : keys) {
+        if (testing_support::press(k)) solmir::Anzeige();
+    }
+}
+
 void press(shell::Key k) {
     ASSERT_TRUE(testing_support::press(k))
         << "no key row for code " << int(k.code) << " scan " << int(k.scan);

@@ -20,6 +20,10 @@ using testing_support::fresh_state;
 
 using testing_support::ext;
 using testing_support::key;
+using testing_support::Keys;
+
+// The schematic screen as the flow draws it, then each key with a redraw.
+void schematic_with(const Keys& keys);
 
 // Runs the action the program's key table holds for the key; fails the
 // test when the table holds none.

@@ -90,11 +90,11 @@ nothing_drawn
 for option in --report --spice; do
     case="$option of a missing file"
     run "$option" missing.rem
-    expect 1 "" "$name: Datei »missing.rem« lässt sich nicht lesen"
+    expect 1 "" "$name: missing.rem: Datei fehlt"
     [ ! -e missing.rem ] || fail "missing.rem was made"
     case="$option of a folder"
     run "$option" home
-    expect 1 "" "$name: Datei »home« lässt sich nicht lesen"
+    expect 1 "" "$name: home: ist ein Ordner"
 done
 
 case="a file no terminal can draw"

@@ -11,6 +11,7 @@
 #include "shell/console/keys.h"
 #include "shell/settings/settings.h"
 #include "tests/emitter/support.h"
+#include "tests/support/own_store.h"
 #include "tests/support/test_name.h"
 #include "shell/real/real.h"
 
@@ -153,7 +154,7 @@ TEST_P(SettingsRead, TakenOrTheDamagedFieldsDefaulted) {
     GetParam().change(s);
     dir.write_rem(image_of(s));
     vardek::defaults();
-    shell::rem(vardek::settings);
+    testing_support::own_rem(vardek::settings);
     State expected = defaults_state();
     if (GetParam().sound) GetParam().sound(expected);
     EXPECT_TRUE(same_bits(GetParam().taken ? s : expected, capture()));

@@ -6,6 +6,7 @@
 #include "shell/console/field.h"
 #include "shell/flow.h"
 #include "shell/console/keys.h"
+#include "tests/support/own_store.h"
 #include "tests/support/checks.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_text.h"
@@ -82,12 +83,12 @@ protected:
     void SetUp() override { calls = {}; }
     void run() {
         ConsoleFixture fixture(host);
-        shell::run(PROBE);
+        shell::run(PROBE, testing_support::own_store(PROBE.settings));
         last = screen();
     }
     Real saved() {
         value = -1;
-        shell::rem(PROBE.settings);
+        testing_support::own_rem(PROBE.settings);
         return value;
     }
     shell::Screen last;
@@ -144,7 +145,7 @@ TEST_F(Flow, AnyOtherKeyRunsTheStartSequenceAgainAndReadsTheFileAgain) {
 TEST_F(Flow, RestartTakesOverAFileChangedMeanwhile) {
     value = 33;
     flag = 2;
-    shell::rems(PROBE.settings);
+    testing_support::own_rems(PROBE.settings);
     host.type("q").plain(shell::ESC);
     run();
     EXPECT_EQ(saved(), 33);
@@ -183,7 +184,7 @@ TEST_F(Flow, CursorHiddenFromTheIntroScreenToTheExitPath) {
     host.before_key = [&](std::size_t) { hidden_at_every_key &= !screen().cursor_visible; };
     host.type(" xx");
     ConsoleFixture fixture(host);
-    shell::run(PROBE);
+    shell::run(PROBE, testing_support::own_store(PROBE.settings));
     EXPECT_TRUE(hidden_at_every_key);
     EXPECT_TRUE(screen().cursor_visible);
 }

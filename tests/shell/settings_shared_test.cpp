@@ -26,6 +26,7 @@
 #include "shell/settings/settings.h"
 #include "shell/settings/file.h"
 #include "shell/settings/place.h"
+#include "tests/support/own_store.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/script_host.h"
 #include "tests/support/settings_bytes.h"
@@ -104,17 +105,17 @@ public:
         ConsoleFixture fixture{host};
         Seen seen;
         volts = DEFAULT;
-        shell::rem(LAYOUT);
+        testing_support::own_rem(LAYOUT);
         seen.first = volts;
         volts = SAVED;
-        shell::rems(LAYOUT);
+        testing_support::own_rems(LAYOUT);
         seen.message =
             row_trimmed(shell::screen(), 8) == " Datei \"probe.rem\" läßt sich nicht speichern!" &&
             host.pauses == std::vector<unsigned>{5000};
         volts = DEFAULT;
-        shell::rem(LAYOUT);
+        testing_support::own_rem(LAYOUT);
         seen.second = volts;
-        std::snprintf(seen.failure, sizeof seen.failure, "%s", shell::save_failure());
+        std::snprintf(seen.failure, sizeof seen.failure, "%s", testing_support::own_failure());
         _exit(write(std::atoi(fd), &seen, sizeof seen) == sizeof seen ? 0 : 3);
     }
 };
@@ -347,7 +348,7 @@ TEST_F(SharedInstall, OnlyTheUsersOwnStateFolderIsUsed) {
     EXPECT_EQ(read(victim), file_of(3)) << "saved through another user's folder";
     EXPECT_EQ(seen.first, DEFAULT);
     EXPECT_NE(std::string(seen.failure)
-                  .find((suite / "probe.rem").string() + ": belongs to another user"),
+                  .find((suite / "probe.rem").filename().string() + ": gehört einem anderen Benutzer"),
               std::string::npos)
         << seen.failure;
 

@@ -1,5 +1,7 @@
 #include "tests/support/harness.h"
 
+#include "shell/settings/file_store.h"
+
 #include "shell/flow.h"
 #include "tests/support/keys.h"
 #include "tests/support/scratch_dir.h"
@@ -42,7 +44,17 @@ ConsoleFixture::~ConsoleFixture() {
 shell::Screen run_flow(shell::Host& host, const shell::Program& program) {
     ConsoleFixture console(host);
     program.reset();
-    shell::run(program);
+    shell::FileStore store;
+    store.open(program.settings, nullptr, shell::FileUse::SCREEN);
+    shell::run(program, store);
+    return shell::screen();
+}
+
+shell::Screen run_flow(shell::Host& host, const shell::Program& program,
+                       shell::SettingsStore& store) {
+    ConsoleFixture console(host);
+    program.reset();
+    shell::run(program, store);
     return shell::screen();
 }
 

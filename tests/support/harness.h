@@ -63,6 +63,9 @@ public:
 // directory, and
 // returns the screen it leaves behind. The console is fresh again after.
 shell::Screen run_flow(shell::Host& host, const shell::Program& program = shell::the_program());
+// The same with the settings in the given store.
+shell::Screen run_flow(shell::Host& host, const shell::Program& program,
+                       shell::SettingsStore& store);
 // The same in a scratch directory of its own: from the defaults, and no
 // settings file of anyone read or written.
 shell::Screen run_flow_in_scratch_dir(shell::Host& host,
