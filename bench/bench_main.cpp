@@ -331,40 +331,45 @@ void print_floor(const Floor& f, const std::string& script, const std::string& p
     HOLD(EXECUTABLE_BYTES, "executable, bytes", name, static_cast<double>(file_size(program)));
 }
 
-// What the terminal's answer does to the bytes: the 16 bytes of
-// synchronized output per key go where the terminal says it has none.
-void print_answers(const std::vector<bench::ScriptRun>& sync,
-                   const std::vector<bench::ScriptRun>& plain) {
+// ESC to the end where the program asks (the C locale), for the ways a
+// terminal answers, beside the same where nothing is asked.
+void print_esc_where_asked(const std::string& program, double nothing_asked_ms) {
+    constexpr int STARTS = 21;
+    const std::string name = shell::the_program().settings.name;
+    const std::pair<bench::Answer, const char*> ways[] = {{bench::Answer::AT_ONCE, "at once"},
+                                                          {bench::Answer::LATE, "100 ms after ESC"},
+                                                          {bench::Answer::NEVER, "never"}};
     std::printf(
-        "\nThe terminal's answer to the question for synchronized output (bytes/key mean, of them "
-        "other):\n\n");
-    std::printf(
-        "| script | has it | answers the attributes only | floor: the answer's 16 or 0 "
-        "|\n|---|---:|---:|---:|\n");
-    for (std::size_t k = 0; k < sync.size() && k < plain.size(); ++k) {
-        const double n = sync[k].keys.empty() ? 1 : static_cast<double>(sync[k].keys.size());
-        const KeyStats a = stats(sync[k].keys), b = stats(plain[k].keys);
-        std::printf("| %s | %.1f (%.1f) | %.1f (%.1f) | 16.0 / 0.0 |\n", sync[k].name.c_str(),
-                    a.mean, a.spent.other / n, b.mean, b.spent.other / n);
+        "\nESC to the end where the C locale asks where the cursor stands, ESC typed as soon as "
+        "the first frame is in (median of %d starts, 95 %% interval, most):\n\n",
+        STARTS);
+    std::printf("| the terminal answers | ESC to end |\n|---|---:|\n");
+    std::printf("| nothing asked (any other locale) | %.2f ms |\n", nothing_asked_ms);
+    std::vector<std::pair<const char*, double>> medians;
+    for (const auto& [way, label] : ways) {
+        const bench::Spread e = bench::esc_where_asked(program, way, STARTS);
+        std::printf("| %s | %.2f ms (%.2f ... %.2f), %.2f ms |\n", label, e.median, e.lo, e.hi,
+                    e.most);
+        medians.push_back({label, e.median});
     }
-    for (const bench::ScriptRun& run : plain)
-        for (const std::string& p : run.problems)
-            std::printf("- problem (%s, attributes only): %s\n", run.name.c_str(), p.c_str());
+    std::printf("\n");
+    std::printf("- limit ESC to end where nothing is asked <= %g ms: %.2f ms, %s\n",
+                limits::ESC_TO_END_MS, nothing_asked_ms,
+                mark(nothing_asked_ms <= limits::ESC_TO_END_MS));
+    for (const auto& [label, median] : medians)
+        HOLD(ESC_TO_END_WHERE_ASKED_MS, "ESC to end where asked, ms", name + " " + label,
+             round_to(median, 1));
 }
 
 // Figures that are the same on every run of the same commit: bytes, writes
 // and system calls. tests/bench compares them with bench/RESULTS.md.
-void print_figures(const std::vector<bench::ScriptRun>& sync,
-                   const std::vector<bench::ScriptRun>& plain, const Floor& f) {
+void print_figures(const std::vector<bench::ScriptRun>& runs, const Floor& f) {
     const std::string name = shell::the_program().settings.name;
-    for (std::size_t k = 0; k < sync.size() && k < plain.size(); ++k) {
-        const bench::ScriptRun& r = sync[k];
-        std::printf(
-            "%s %s: %zu keys, %zu bytes in %d writes, %zu without sync; first %zu, Space %zu, ESC "
-            "%zu%s\n",
-            name.c_str(), r.name.c_str(), r.keys.size(), sum_bytes(r.keys), sum_writes(r.keys),
-            sum_bytes(plain[k].keys), r.first.bytes, r.space.bytes, r.exit.bytes,
-            r.problems.empty() && plain[k].problems.empty() ? "" : " (problems)");
+    for (const bench::ScriptRun& r : runs) {
+        std::printf("%s %s: %zu keys, %zu bytes in %d writes; first %zu, Space %zu, ESC %zu%s\n",
+                    name.c_str(), r.name.c_str(), r.keys.size(), sum_bytes(r.keys),
+                    sum_writes(r.keys), r.first.bytes, r.space.bytes, r.exit.bytes,
+                    r.problems.empty() ? "" : " (problems)");
     }
     std::printf("%s system calls per key: %s; floor %s\n", name.c_str(),
                 calls_text(f.calls).c_str(), calls_text(f.floor_calls).c_str());
@@ -473,16 +478,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // The terminal's answer and the floor do not depend on the colour depth:
-    // measured at 16 colours only.
+    // The floor does not depend on the colour depth: measured at 16 colours
+    // only.
     const bool full = depth == 16;
-    std::vector<bench::ScriptRun> played, plain;
-    for (const bench::Script& s : scripts) {
-        played.push_back(bench::play(s, program, counter));
-        if (full) plain.push_back(bench::play(s, program, counter, bench::Answer::ATTRIBUTES_ONLY));
-    }
+    std::vector<bench::ScriptRun> played;
+    for (const bench::Script& s : scripts) played.push_back(bench::play(s, program, counter));
     if (figures) {
-        print_figures(played, plain,
+        print_figures(played,
                       against_floor(played.front(), scripts.front(), program, floor, "", strace));
         return 0;
     }
@@ -490,12 +492,11 @@ int main(int argc, char** argv) {
                 depth == 24    ? "24-bit colour"
                 : depth == 256 ? "256 colours"
                                : "16 colours");
-    std::printf("Writes counted by %s; the terminal answers that it has synchronized output.\n\n",
+    std::printf("Writes counted by %s; in this locale nothing is asked of the terminal.\n\n",
                 counter.empty() ? "nobody (no counter given)"
                                 : "the preloaded write counter (write/writev to a terminal)");
     print_scripts(played, name, depth);
     if (full) {
-        print_answers(played, plain);
         print_floor(
             against_floor(played.front(), scripts.front(), program, floor, launcher, strace),
             scripts.front().name, program, floor);
@@ -507,9 +508,11 @@ int main(int argc, char** argv) {
         const std::string file = frames.dir() + "/frames";
         const std::vector<std::string>& b = played.front().bursts;
         if (!floor.empty() && b.size() >= 3) write_frames(file, {b[0], b[1], b.back()});
-        print_timing(bench::time_program(
+        const bench::Timing timing = bench::time_program(
             program, runs,
-            floor.empty() ? std::vector<std::string>{} : std::vector<std::string>{floor, file}));
+            floor.empty() ? std::vector<std::string>{} : std::vector<std::string>{floor, file});
+        print_timing(timing);
+        print_esc_where_asked(program, bench::spread(timing.esc_ms).median);
     }
     std::printf("\n");
     return 0;

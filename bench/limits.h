@@ -15,21 +15,21 @@ struct Limit {
 
 // Bytes per key of each script at 16 colours, the mean. 2 % is one or two
 // bytes a key: one more colour change in every key's frame fails. Margin
-// 2%; measured in the run of 2026-12-26, x86_64.
+// 2%; measured in the run of 2027-01-03, x86_64.
 constexpr Limit BYTES_PER_KEY[] = {
-    {"vardek b60", 100.4},   // measured 98.43
-    {"vardek mixed", 78.6},  // measured 77.05
-    {"solmir mixed", 64.6},  // measured 63.28
-    {"tigrun mixed", 48.9},  // measured 47.88
+    {"vardek b60", 84.1},    // measured 82.43
+    {"vardek mixed", 62.3},  // measured 61.05
+    {"solmir mixed", 48.3},  // measured 47.28
+    {"tigrun mixed", 32.6},  // measured 31.88
 };
 
 // The same at 256 colours, where each colour change is a longer sequence.
-// Margin 2%; measured in the run of 2026-12-26, x86_64.
+// Margin 2%; measured in the run of 2027-01-03, x86_64.
 constexpr Limit BYTES_PER_KEY_256[] = {
-    {"vardek b60", 112.1},   // measured 109.9
-    {"vardek mixed", 89.1},  // measured 87.29
-    {"solmir mixed", 72.8},  // measured 71.3
-    {"tigrun mixed", 60.7},  // measured 59.45
+    {"vardek b60", 95.8},    // measured 93.9
+    {"vardek mixed", 72.8},  // measured 71.29
+    {"solmir mixed", 56.5},  // measured 55.3
+    {"tigrun mixed", 44.4},  // measured 43.45
 };
 
 // One write a frame, by design: the terminal never shows half of one, and a
@@ -37,11 +37,11 @@ constexpr Limit BYTES_PER_KEY_256[] = {
 constexpr int WRITES_PER_KEY = 1;
 
 // The intro screen, drawn whole. 2 % is 25 bytes or so: one field drawn
-// twice fails. Margin 2%; measured in the run of 2026-12-26, x86_64.
+// twice fails. Margin 2%; measured in the run of 2027-01-03, x86_64.
 constexpr Limit FIRST_FRAME_BYTES[] = {
-    {"vardek", 1217},  // measured 1193
-    {"solmir", 1392},  // measured 1364
-    {"tigrun", 1337},  // measured 1310
+    {"vardek", 1189},  // measured 1165
+    {"solmir", 1363},  // measured 1336
+    {"tigrun", 1308},  // measured 1282
 };
 
 // Not from the figure: the start, against /bin/true started in the same
@@ -54,42 +54,65 @@ constexpr double FIRST_FRAME_OVER_TRUE_MS = 1.0;
 // (bench_floor waits the same 20 ms for a lone ESC and saves a file as
 // large, on disk, renamed): the machine and its disk fall on both. Medians
 // move by about 2 % from run to run; 10 % catches a second fsync or a
-// longer wait. Margin 10%; measured in the run of 2026-12-26, x86_64.
+// longer wait. Margin 10%; measured in the run of 2027-01-03, x86_64.
 constexpr Limit ESC_TO_END_OVER_FLOOR[] = {
-    {"vardek", 1.11},  // measured 1.007
-    {"solmir", 1.11},  // measured 1.008
-    {"tigrun", 1.11},  // measured 1.005
+    {"vardek", 1.10},  // measured 1
+    {"solmir", 1.11},  // measured 1.004
+    {"tigrun", 1.11},  // measured 1.007
+};
+
+// Not from the figure: where nothing is asked, ESC gives the shell back
+// within 60 ms, the save included, on every terminal however it would
+// answer.
+constexpr double ESC_TO_END_MS = 60.0;
+
+// ESC to the end in the C locale, where the one question is asked, ESC
+// typed at once: answered at once, it is the end where nothing is asked;
+// answered 100 ms after ESC, those 100 ms more; never answered, the wait
+// twice the first byte's delay and 250 ms allow. 25 % is some 60 ms on the
+// last: a wait that does not end with the answer, or a longer one, fails.
+// Margin 25%; measured in the run of 2027-01-03, x86_64.
+constexpr Limit ESC_TO_END_WHERE_ASKED_MS[] = {
+    {"vardek at once", 27},            // measured 20.9
+    {"vardek 100 ms after ESC", 127},  // measured 101.4
+    {"vardek never", 340},             // measured 272
+    {"solmir at once", 27},            // measured 21.1
+    {"solmir 100 ms after ESC", 127},  // measured 101.6
+    {"solmir never", 340},             // measured 271.8
+    {"tigrun at once", 27},            // measured 21
+    {"tigrun 100 ms after ESC", 127},  // measured 101.2
+    {"tigrun never", 340},             // measured 271.6
 };
 
 // Peak memory against the floor started in turns with it. The median of 11
 // starts moves with where the C library lands against the kernel's 64 KiB
 // read-around, by up to 10 % between two runs of one commit; 15 % catches a
-// few such blocks more. Margin 15%; measured in the run of 2026-12-26,
+// few such blocks more. Margin 15%; measured in the run of 2027-01-03,
 // x86_64.
 constexpr Limit PEAK_RSS_OVER_FLOOR[] = {
-    {"vardek", 2.17},  // measured 1.882
-    {"solmir", 2.12},  // measured 1.835
-    {"tigrun", 2.15},  // measured 1.868
+    {"vardek", 2.28},  // measured 1.974
+    {"solmir", 2.27},  // measured 1.97
+    {"tigrun", 2.17},  // measured 1.882
 };
 
 // The executable. 3 % is about 4 KB: a part of the C++ runtime pulled in by
 // mistake fails, a feature's own code fits. Margin 3%; measured in the run
-// of 2026-12-26, x86_64.
+// of 2027-01-03, x86_64.
 constexpr Limit EXECUTABLE_BYTES[] = {
-    {"vardek", 197002},  // measured 191264
-    {"solmir", 192133},  // measured 186536
-    {"tigrun", 177226},  // measured 172064
+    {"vardek", 207756},  // measured 201704
+    {"solmir", 207063},  // measured 201032
+    {"tigrun", 196417},  // measured 190696
 };
 
 // Instructions per key of each script (callgrind). Two runs differ by a few
 // instructions; 10 % lets the compiler's choices move and catches a second
-// results pass per key. Margin 10%; measured in the run of 2026-12-26,
+// results pass per key. Margin 10%; measured in the run of 2027-01-03,
 // x86_64.
 constexpr Limit INSTRUCTIONS_PER_KEY[] = {
-    {"vardek b60", 103872},   // measured 94429
-    {"vardek mixed", 93857},  // measured 85324
-    {"solmir mixed", 72877},  // measured 66251
-    {"tigrun mixed", 45422},  // measured 41292
+    {"vardek b60", 103642},   // measured 94220
+    {"vardek mixed", 93628},  // measured 85116
+    {"solmir mixed", 72646},  // measured 66041
+    {"tigrun mixed", 45196},  // measured 41087
 };
 
 }  // namespace bench::limits

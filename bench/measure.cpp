@@ -81,8 +81,7 @@ private:
 Sandbox::Sandbox(const std::string& program)
     : ScratchDir(shell::the_program().settings.name, ASIDE, program) {}
 
-ScriptRun play(const Script& script, const std::string& program, const std::string& counter,
-               Answer answer) {
+ScriptRun play(const Script& script, const std::string& program, const std::string& counter) {
     ScriptRun run;
     run.name = script.name;
     const std::vector<shell::Screen> shots = snapshots(script.steps);
@@ -104,7 +103,6 @@ ScriptRun play(const Script& script, const std::string& program, const std::stri
         return b;
     };
     p.take(run.first, kept(s.burst(5000, QUIET_MS)), shots[0], "intro screen");
-    if (!s.answer(answer)) run.problems.push_back("the terminal's answer drew something");
     s.send(" ");
     p.take(run.space, kept(s.burst(FIRST_MS, QUIET_MS)), shots[1], "schematic screen");
     for (std::size_t k = 0; k < n; ++k) {
@@ -139,7 +137,6 @@ long peak_kib(const std::string& launcher, const std::vector<std::string>& argv,
     Session s(command, dir, "");
     if (argv.front() != "/bin/true") {
         s.burst(5000, QUIET_MS);
-        s.answer();
         s.send(" ");
         s.burst(FIRST_MS, QUIET_MS);
         for (const Step& step : steps) {
@@ -158,7 +155,6 @@ bool start_program(const Sandbox& box, Timing& t) {
     unlink(box.rem().c_str());
     Session s({box.program()}, box.dir(), "");
     const Burst first = s.burst(5000, QUIET_MS);
-    s.answer();
     s.send(" ");
     s.burst(FIRST_MS, QUIET_MS);
     s.send("\x1b");
@@ -167,6 +163,31 @@ bool start_program(const Sandbox& box, Timing& t) {
     t.esc_ms.push_back(s.exited_ms() - s.sent_ms());
     return true;
 }
+
+}  // namespace
+
+// The answer before ESC, after it or never; the start and ESC as in the
+// timed starts, one after the other on one CPU.
+Spread esc_where_asked(const std::string& program, Answer answer, int runs) {
+    Sandbox box(program);
+    std::vector<double> ms;
+    for (int r = 0; r < runs; ++r) {
+        unlink(box.rem().c_str());
+        Session s({box.program()}, box.dir(), "", Session::C_LOCALE);
+        s.burst(5000, QUIET_MS);
+        if (answer == Answer::AT_ONCE) s.send(CURSOR_ANSWER);
+        s.send("\x1b");
+        const double esc = s.sent_ms();
+        if (answer == Answer::LATE) {
+            usleep(ANSWER_LATE_MS * 1000);
+            s.send(CURSOR_ANSWER);
+        }
+        if (s.finish(5000)) ms.push_back(s.exited_ms() - esc);
+    }
+    return spread(ms);
+}
+
+namespace {
 
 // The floor the same way: the time from ESC to its end, its save included.
 bool start_floor(const Sandbox& box, std::vector<std::string> floor, Timing& t) {
@@ -371,7 +392,6 @@ unsigned long long counted_run(const std::vector<Step>& steps, const std::string
     argv.push_back(box.program());
     Session s(argv, box.dir(), "");
     s.burst(60000, 500);
-    s.answer();
     s.send(" ");
     s.burst(20000, 300);
     for (const Step& step : steps) {

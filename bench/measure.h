@@ -73,8 +73,10 @@ struct Instructions {
     unsigned long long with_keys = 0, without = 0;
 };
 
-ScriptRun play(const Script& script, const std::string& program, const std::string& counter,
-               Answer answer = Answer::HAS_SYNC);
+ScriptRun play(const Script& script, const std::string& program, const std::string& counter);
+// ESC to the end in the C locale, ESC typed as soon as the first frame is
+// in, the terminal answering as told; runs starts, the medians' spread.
+Spread esc_where_asked(const std::string& program, Answer answer, int runs);
 // runs pairs of timed starts after a few discarded ones, each pair on
 // the next CPU in turn.
 // floor: the floor's command for the same screens (first, Space, exit), to

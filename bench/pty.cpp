@@ -21,6 +21,8 @@ int depth = 16;
 
 void set_colour_depth(int d) { depth = d; }
 
+const std::vector<std::string> Session::C_LOCALE = {"LANG=C", "LC_ALL=C"};
+
 double now_ms() {
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -28,7 +30,7 @@ double now_ms() {
 }
 
 Session::Session(const std::vector<std::string>& argv, const std::string& cwd,
-                 const std::string& counter) {
+                 const std::string& counter, const std::vector<std::string>& env) {
     int pipe_fds[2] = {-1, -1};
     if (!counter.empty() && pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
     std::vector<char*> args;
@@ -53,6 +55,13 @@ Session::Session(const std::vector<std::string>& argv, const std::string& cwd,
         if (depth == 24) setenv("COLORTERM", "truecolor", 1);
         setenv("LANG", "C.UTF-8", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
+        for (const std::string& v : env) {
+            const std::size_t eq = v.find('=');
+            if (eq == std::string::npos)
+                unsetenv(v.c_str());
+            else
+                setenv(v.substr(0, eq).c_str(), v.c_str() + eq + 1, 1);
+        }
         if (!counter.empty()) {
             setenv("LD_PRELOAD", counter.c_str(), 1);
             setenv("BENCH_WRITES_FD", fd_text.c_str(), 1);
@@ -85,23 +94,6 @@ void Session::send(const std::string& bytes) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-}
-
-const char* answer_bytes(Answer a) {
-    switch (a) {
-        case Answer::HAS_SYNC: return "\x1b[?2026;2$y\x1b[?62;22c";
-        case Answer::ATTRIBUTES_ONLY: return "\x1b[?62;22c";
-        default: return "";
-    }
-}
-
-// Without it, an ESC sent within the second the program waits for the
-// answer would wait longer, and the end wait for it too.
-bool Session::answer(Answer a) {
-    if (!*answer_bytes(a)) return true;
-    send(answer_bytes(a));
-    constexpr int QUIET_MS = 20;
-    return burst(QUIET_MS, QUIET_MS).bytes.empty();
 }
 
 void Session::take_records(Burst& b) {

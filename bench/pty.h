@@ -23,17 +23,21 @@ struct Burst {
 // through the environment they judge the terminal by; 16 unless set.
 void set_colour_depth(int depth);
 
-// What the terminal answers when the program asks whether it has
-// synchronized output (DECRQM 2026, then the device attributes).
-enum class Answer { HAS_SYNC, ATTRIBUTES_ONLY, NONE };
-const char* answer_bytes(Answer a);
+// How the terminal answers the one question, asked in the C locale: where
+// the cursor stands after a UTF-8 character (it took it for two here).
+enum class Answer { AT_ONCE, LATE, NEVER };
+constexpr int ANSWER_LATE_MS = 100;
+constexpr char CURSOR_ANSWER[] = "\x1b[1;3R";
 
 class Session {
 public:
     // Starts argv[0] in cwd on a fresh terminal. counter: the path of the
-    // write counter to preload, or "" for none.
+    // write counter to preload, or "" for none. env: variables set
+    // ("NAME=value") or removed ("NAME") after the usual ones.
     Session(const std::vector<std::string>& argv, const std::string& cwd,
-            const std::string& counter);
+            const std::string& counter, const std::vector<std::string>& env = {});
+    // The programs' own environment in the C locale, where they ask.
+    static const std::vector<std::string> C_LOCALE;
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -42,10 +46,6 @@ public:
     double sent_ms() const { return sent_; }
     double exited_ms() const { return exited_; }  // when finish reaped it
     void send(const std::string& bytes);
-    // The answer to the questions the program asks at its start, sent as a
-    // terminal sends it, after the first frame and before any key; false
-    // when that drew something.
-    bool answer(Answer a = Answer::HAS_SYNC);
     // Waits up to first_ms for output, then reads until quiet_ms pass
     // without any.
     Burst burst(int first_ms, int quiet_ms);

@@ -36,7 +36,6 @@ std::map<std::string, long> traced(const std::vector<std::string>& argv, const s
     command.insert(command.end(), argv.begin(), argv.end());
     Session s(command, dir, "");
     s.burst(5000, QUIET_MS * 2);
-    s.answer();
     s.send(" ");
     s.burst(1000, QUIET_MS * 2);
     for (const Step& step : steps) {

@@ -36,12 +36,6 @@ constexpr char CURSOR_SHOW[] = "\x1b[?25h";
 // the two and shows it at once, not as it is drawn.
 constexpr char SYNC_BEGIN[] = "\x1b[?2026h";
 constexpr char SYNC_END[] = "\x1b[?2026l";
-// DECRQM: does the terminal know synchronized output? Answered
-// CSI ? 2026 ; setting $ y, by terminals that know DECRQM.
-constexpr char ASK_SYNC[] = "\x1b[?2026$p";
-// DA1, the primary device attributes: answered CSI ? ... c by every
-// terminal, so behind another question it tells that one is not answered.
-constexpr char ASK_DEVICE[] = "\x1b[c";
 // CPR: where is the cursor? Answered CSI row ; column R.
 constexpr char ASK_CURSOR[] = "\x1b[6n";
 // xterm's modes 1036 and 1039 make Meta and Alt send ESC before the key

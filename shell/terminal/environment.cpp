@@ -57,13 +57,14 @@ bool xterm_256(const char* term) {
 
 ColourMode colours(const Environment& e) {
     if (is(e.term, "linux")) return ColourMode::ANSI16;
-    const bool says_256 = (e.term && std::strstr(e.term, "256") != nullptr) || xterm_256(e.term);
+    const bool says_256 = (e.term && std::strstr(e.term, "256") != nullptr) || xterm_256(e.term) ||
+                          named(e.term, "mlterm");
     // Inside screen, the variables it inherited speak of the terminal
     // outside it: only its own TERM counts.
     if (in_gnu_screen(e)) return says_256 ? ColourMode::ANSI256 : ColourMode::ANSI16;
     if (is(e.colorterm, "truecolor") || is(e.colorterm, "24bit")) return ColourMode::TRUECOLOR;
     if (says_256 || set(e.xterm_version) || set(e.vte_version) || set(e.term_program) ||
-        set(e.wt_session))
+        set(e.wt_session) || set(e.mlterm))
         return ColourMode::ANSI256;
     return ColourMode::ANSI16;
 }
@@ -73,21 +74,27 @@ bool alt_modes(const Environment& e) {
     return set(e.xterm_version) || (named(e.term, "xterm") && !is(e.term, "xterm-kitty"));
 }
 
-// Terminals known not to answer DECRQM: the question would stay unanswered
-// and may be reported as an error.
-constexpr const char* NO_DECRQM[] = {"st", "linux"};
+// Terminals known to show a frame whole between ESC[?2026h and ESC[?2026l.
+// Elsewhere frames go unwrapped, which is right everywhere; a multiplexer's
+// own TERM hides the terminal outside, so it is never among them.
+constexpr const char* SYNCHRONIZED[] = {"xterm-kitty", "foot", "wezterm", "contour"};
 // Terminal types without cursor addressing (an editor's shell buffer).
 constexpr const char* NO_ADDRESSING[] = {"dumb", "emacs"};
 
 }  // namespace
 
 TerminalTraits judge_terminal(const Environment& env) {
-    return {colours(env), erase_fills(env), alt_modes(env), !any_named(env.term, NO_DECRQM),
-            !any_named(env.term, NO_ADDRESSING)};
+    return {colours(env),
+            erase_fills(env),
+            alt_modes(env),
+            any_named(env.term, SYNCHRONIZED),
+            !any_named(env.term, NO_ADDRESSING),
+            !env.charset_told};
 }
 
-Environment environment() {
+Environment environment(bool charset_told) {
     Environment e;
+    e.charset_told = charset_told;
     e.term = std::getenv("TERM");
     e.colorterm = std::getenv("COLORTERM");
     e.sty = std::getenv("STY");
@@ -96,6 +103,7 @@ Environment environment() {
     e.vte_version = std::getenv("VTE_VERSION");
     e.term_program = std::getenv("TERM_PROGRAM");
     e.wt_session = std::getenv("WT_SESSION");
+    e.mlterm = std::getenv("MLTERM");
     return e;
 }
 

@@ -20,8 +20,6 @@ namespace shell::term {
 namespace {
 
 constexpr int OUTPUT_GRACE_MS = 500;
-// How long the end waits for an answer still on its way.
-constexpr int EXIT_ANSWER_WAIT_MS = 250;
 // A character of two bytes in UTF-8, written where the first frame's
 // clearing overwrites it: the cursor's column after it tells whether the
 // terminal took it for one character.
@@ -33,7 +31,6 @@ constexpr auto TOO_SMALL_BEGIN =
 constexpr auto TOO_SMALL_END = join(
     " Zeichen.\r\nBitte mindestens 80 x 25 Zeichen.\r\n"
     "(ESC) beendet das Programm.");
-constexpr int SYNC_MODE = 2026;
 
 std::uint64_t now_ms() {
     timespec ts{};
@@ -50,11 +47,9 @@ TerminalHost::TerminalHost(TerminalTraits traits, bool utf8, Descriptors fds, bo
       traits_(traits),
       probe_utf8_(probe_utf8) {
     decoder_.set_utf8(utf8);
-    // Where DECRQM is not asked, nothing will tell that frames may be wrapped.
-    if (!traits.asks_sync) {
-        renderer_.synchronize(false);
-        sync_told_ = true;
-    }
+    // Wrapped only where the terminal is known to show frames whole so:
+    // unwrapped frames are right everywhere.
+    renderer_.synchronize(traits.syncs);
 }
 
 StartFailure TerminalHost::start() {
@@ -208,55 +203,40 @@ void TerminalHost::flush() {
     send(frame_, n);
 }
 
-// The questions go with the first frame: where the locale tells no
-// character set, whether the terminal takes UTF-8; whether it knows
-// synchronized output, where it answers that; last the device attributes,
-// which every terminal answers, after the others.
+// The one question, where the locale tells no character set and nothing
+// else can: whether the terminal takes UTF-8. It goes with the first frame.
 std::size_t TerminalHost::ask(char* buf, std::size_t cap) {
+    if (!probe_utf8_) return 0;
     Out out(buf, cap);
-    if (probe_utf8_) {
-        out.put(CURSOR_HOME);
-        out.put(UTF8_PROBE);
-        out.put(ASK_CURSOR);
-    }
-    if (traits_.asks_sync) out.put(ASK_SYNC);
-    out.put(ASK_DEVICE);
-    decoder_.asked(now_ms(), probe_utf8_);
+    out.put(CURSOR_HOME);
+    out.put(UTF8_PROBE);
+    out.put(ASK_CURSOR);
+    decoder_.ask_cursor(now_ms());
     return out.size();
 }
 
-// Frames stay wrapped until the terminal has told; an unrecognised mode, one
-// reset for good, or no mode answer before the attributes: no wrapping.
-// Permanently set, the terminal shows every frame whole anyway. A terminal
-// that took the probe for one character takes UTF-8: the screen is drawn
-// again in it.
+// A terminal that took the probe for one character takes UTF-8: the screen
+// is drawn again in it. Other answers were asked by someone else.
 void TerminalHost::answered(const KeyEvent& answer) {
-    if (answer.type == KeyEvent::CURSOR_REPORT) {
-        if (!probe_utf8_ || answer.column != UTF8_COLUMN) return;
-        probe_utf8_ = false;
-        decoder_.set_utf8(true);
-        renderer_.use_utf8();
-        return;
-    }
-    if (sync_told_) return;
-    if (answer.type == KeyEvent::MODE_REPORT && answer.mode != SYNC_MODE) return;
-    sync_told_ = true;
-    const bool has =
-        answer.type == KeyEvent::MODE_REPORT && (answer.setting == 1 || answer.setting == 2);
-    renderer_.synchronize(has);
-    note_modes();
+    if (answer.type != KeyEvent::CURSOR_REPORT) return;
+    if (!probe_utf8_ || answer.column != UTF8_COLUMN) return;
+    probe_utf8_ = false;
+    decoder_.set_utf8(true);
+    renderer_.use_utf8();
 }
 
 // An answer still on its way would land in the shell's input after the
-// program: it is waited for a little, and dropped with the keys typed ahead.
+// program. What is read already is decoded first; then the wait ends the
+// moment the answer is whole, or when it is no longer due. Keys typed
+// ahead are dropped.
 void TerminalHost::await_answers() {
-    const std::uint64_t end = now_ms() + EXIT_ANSWER_WAIT_MS;
-    for (std::uint64_t now = now_ms(); decoder_.awaiting(now) && now < end && !gone_;
-         now = now_ms()) {
-        wait(static_cast<int>(end - now), true);
+    for (;;) {
         KeyEvent event;
         while (decoder_.next(event, now_ms())) {
         }
+        const std::uint64_t now = now_ms();
+        if (!decoder_.awaiting(now) || gone_ || quit_ || hung_up_) return;
+        wait(static_cast<int>(decoder_.answer_due() - now), true);
     }
 }
 

@@ -59,10 +59,9 @@ private:
     bool hung_up_ = false;  // writes must not block: the terminal may be gone
     bool gone_ = false;     // it is: nothing more is written
     bool small_ = false;
-    bool alt_on_ = false;     // xterm's Alt modes are ours, the user's kept
-    bool unread_ = false;     // the last read filled its buffer: more may wait
-    bool asked_ = false;      // whether the terminal has synchronized output
-    bool sync_told_ = false;  // it has said so, or said nothing of it
+    bool alt_on_ = false;  // xterm's Alt modes are ours, the user's kept
+    bool unread_ = false;  // the last read filled its buffer: more may wait
+    bool asked_ = false;   // the question went with the first frame
     char frame_[Renderer::FRAME_MAX];
 };
 

@@ -7,6 +7,16 @@
 #include "shell/console/keys.h"
 
 namespace shell::term {
+
+// The buffered bytes as the next decode sees them.
+struct Lookup {
+    const std::uint8_t* buf;
+    std::size_t head, len;
+    const std::bitset<KeyDecoder::CAPACITY>& gaps;
+    std::size_t marks;
+    bool utf8, cursor, hold;
+};
+
 namespace {
 
 using Byte = std::uint8_t;
@@ -41,6 +51,7 @@ struct Input {
     std::size_t all;
     bool utf8;
     bool cursor;  // a cursor position report is awaited
+    bool hold;    // and still due: what may begin it waits across pauses
 
     bool at(std::size_t i, Byte& b) const { return i < avail && at_any(i, b); }
     bool at_any(std::size_t i, Byte& b) const {
@@ -394,6 +405,40 @@ Result linux_fkey(const Input& in, std::size_t start) {
     return extended(start, scan::UNKNOWN);
 }
 
+// How far the bytes from `start` match a cursor position report
+// (ESC [ row ; column R), read across pauses.
+struct Cpr {
+    enum Status { NO, PART, WHOLE } status = NO;
+    Body body;
+};
+
+Cpr cpr_at(const Input& in, std::size_t start) {
+    constexpr std::size_t MAX_DIGITS = 5;
+    Cpr r;
+    Byte c;
+    if (!in.at_any(start, c)) return r.status = Cpr::PART, r;
+    if (c != ESC) return r;
+    if (!in.at_any(start + 1, c)) return r.status = Cpr::PART, r;
+    if (c != '[') return r;
+    int index = 0;
+    std::size_t digits = 0;
+    for (std::size_t i = start + 2;; ++i) {
+        if (!in.at_any(i, c)) return r.status = Cpr::PART, r;
+        if (c >= '0' && c <= '9' && ++digits <= MAX_DIGITS) {
+            add_digit(r.body, index, c);
+        } else if (c == ';' && index == 0 && digits > 0) {
+            index = 1;
+            digits = 0;
+        } else if (c == 'R' && index == 1 && digits > 0) {
+            r.body.final = c;
+            r.body.end = i + 1 - start;
+            return r.status = Cpr::WHOLE, r;
+        } else {
+            return r;
+        }
+    }
+}
+
 // `start` is just past ESC [.
 Result csi(const Input& in, std::size_t start, unsigned mods) {
     Byte c;
@@ -450,7 +495,24 @@ Result string_or_alt(const Input& in, Byte intro) {
     return alt_key(in);
 }
 
+// An ESC right before the awaited answer, or before what may still become
+// it: typed, a key of its own.
+bool typed_before_answer(const Input& in) {
+    Byte c;
+    if (!in.at_any(1, c) || c != ESC) return false;
+    const Cpr behind = cpr_at(in, 1);
+    return behind.status == Cpr::WHOLE || (behind.status == Cpr::PART && in.hold);
+}
+
 Result escape(const Input& in) {
+    // While the cursor position is awaited, its answer is whole however it
+    // was split, and a beginning of it still due waits for the rest.
+    if (in.cursor) {
+        const Cpr here = cpr_at(in, 0);
+        if (here.status == Cpr::WHOLE) return cursor(here.body);
+        if (here.status == Cpr::PART && in.hold) return std::nullopt;
+        if (typed_before_answer(in)) return key(1, ESC);
+    }
     Byte c;
     if (!in.at(1, c)) return in.closed ? Result(key(1, ESC)) : std::nullopt;
     if (c == '[') return csi(in, 2, 0);
@@ -490,42 +552,47 @@ Result decode(const Input& in) {
     return meta(2, (b & 0x1Fu) << 6 | (second & 0x3Fu));
 }
 
-struct Lookup {
-    const Byte* buf;
-    std::size_t head, len;
-    const std::bitset<KeyDecoder::CAPACITY>& gaps;
-    std::size_t marks;
-    bool utf8, cursor;
-};
-
 Input input_of(const Lookup& l, bool timed_out) {
     const std::size_t look = std::min(l.len, LOOKAHEAD);
     for (std::size_t k = 0; l.marks > 0 && k < look; ++k)
         if (l.gaps[(l.head + k) % KeyDecoder::CAPACITY])
-            return Input{l.buf, l.head, k + 1, true, look, l.utf8, l.cursor};
+            return Input{l.buf, l.head, k + 1, true, look, l.utf8, l.cursor, l.hold};
     // Beyond the lookahead more bytes are there by definition: nothing waits.
-    return Input{l.buf, l.head, look, timed_out || l.len > LOOKAHEAD, look, l.utf8, l.cursor};
+    return Input{l.buf, l.head, look,     timed_out || l.len > LOOKAHEAD,
+                 look,  l.utf8, l.cursor, l.hold};
 }
 
 }  // namespace
 
 std::size_t KeyDecoder::space() const { return CAPACITY - len_; }
 
-void KeyDecoder::asked(std::uint64_t now_ms, bool cursor) {
-    awaited_until_ = now_ms + ANSWER_MS;
-    cursor_awaited_ = cursor;
+void KeyDecoder::ask_cursor(std::uint64_t now_ms) {
+    cursor_awaited_ = true;
+    heard_ = false;
+    asked_ms_ = now_ms;
+    answer_due_ = now_ms + ANSWER_MAX_MS;
 }
 
 bool KeyDecoder::awaiting(std::uint64_t now_ms) const {
-    return awaited_until_ != 0 && now_ms < awaited_until_;
+    return cursor_awaited_ && now_ms < answer_due_;
+}
+
+// The first byte after the question, a key or the answer itself, arrived
+// within one way of the line's delay, if typed after the question went
+// out: the answer is due within twice that, its pieces a little later.
+void KeyDecoder::heard(std::uint64_t now_ms) {
+    if (!cursor_awaited_ || heard_) return;
+    heard_ = true;
+    const std::uint64_t one_way = now_ms > asked_ms_ ? now_ms - asked_ms_ : 0;
+    answer_due_ = std::min(answer_due_, asked_ms_ + 2 * one_way + ANSWER_SLACK_MS);
+}
+
+Lookup KeyDecoder::lookup(std::uint64_t now_ms) const {
+    return {buf_, head_, len_, gap_after_, gap_marks_, utf8_, cursor_awaited_, awaiting(now_ms)};
 }
 
 std::uint64_t KeyDecoder::elapsed(std::uint64_t now_ms) const {
     return now_ms > last_feed_ms_ ? now_ms - last_feed_ms_ : 0;
-}
-
-int KeyDecoder::esc_wait(std::uint64_t now_ms) const {
-    return awaiting(now_ms) ? ANSWER_ESC_WAIT_MS : ESC_WAIT_MS;
 }
 
 void KeyDecoder::consume(std::size_t n) {
@@ -579,7 +646,7 @@ void KeyDecoder::swallow() {
 void KeyDecoder::feed(const std::uint8_t* bytes, std::size_t n, std::uint64_t now_ms) {
     n = std::min(n, space());
     if (n == 0) return;
-    if (elapsed(now_ms) >= std::uint64_t(esc_wait(now_ms))) {
+    if (elapsed(now_ms) >= std::uint64_t(ESC_WAIT_MS)) {
         std::size_t last = (head_ + len_ - 1) % CAPACITY;
         if (len_ > 0 && !gap_after_[last]) {
             gap_after_.set(last);
@@ -590,20 +657,19 @@ void KeyDecoder::feed(const std::uint8_t* bytes, std::size_t n, std::uint64_t no
     for (std::size_t i = 0; i < n; ++i) buf_[(head_ + len_ + i) % CAPACITY] = bytes[i];
     len_ += n;
     last_feed_ms_ = now_ms;
+    heard(now_ms);
     swallow();
 }
 
 // The answers the host waits for end the waiting.
 void KeyDecoder::took(const KeyEvent& event) {
-    if (event.type == KeyEvent::DEVICE_REPORT) awaited_until_ = 0;
     if (event.type == KeyEvent::CURSOR_REPORT) cursor_awaited_ = false;
 }
 
 bool KeyDecoder::next(KeyEvent& event, std::uint64_t now_ms) {
-    const bool timed_out = elapsed(now_ms) >= std::uint64_t(esc_wait(now_ms));
+    const bool timed_out = elapsed(now_ms) >= std::uint64_t(ESC_WAIT_MS);
     while (len_ > 0 && skip_ == Skip::NONE) {
-        const Lookup look{buf_, head_, len_, gap_after_, gap_marks_, utf8_, cursor_awaited_};
-        Result r = decode(input_of(look, timed_out));
+        Result r = decode(input_of(lookup(now_ms), timed_out));
         if (!r) return false;
         consume(r->used);
         static constexpr Skip SKIPS[] = {Skip::NONE, Skip::CSI, Skip::ANSWER, Skip::STRING};
@@ -620,15 +686,15 @@ bool KeyDecoder::next(KeyEvent& event, std::uint64_t now_ms) {
 
 int KeyDecoder::wait_ms(std::uint64_t now_ms) const {
     if (len_ == 0) return -1;
-    const int wait = esc_wait(now_ms);
     const std::uint64_t waited = elapsed(now_ms);
     // A string's ESC waits for the byte that tells whether it ends it.
     if (skip_ == Skip::STRING) return -1;
-    const Lookup look{buf_, head_, len_, gap_after_, gap_marks_, utf8_, cursor_awaited_};
+    const Lookup look = lookup(now_ms);
     if (decode(input_of(look, false))) return 0;
-    if (!decode(input_of(look, true))) return -1;
-    if (waited >= std::uint64_t(wait)) return 0;
-    return wait - int(waited);
+    // What may begin the awaited answer waits until it is no longer due.
+    if (!decode(input_of(look, true))) return look.hold ? int(answer_due_ - now_ms) : -1;
+    if (waited >= std::uint64_t(ESC_WAIT_MS)) return 0;
+    return ESC_WAIT_MS - int(waited);
 }
 
 }  // namespace shell::term

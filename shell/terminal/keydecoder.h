@@ -10,11 +10,14 @@
 
 namespace shell::term {
 
-// MODE_REPORT, DEVICE_REPORT and CURSOR_REPORT are the terminal's answers
-// to the host's questions (DECRQM: CSI ? mode ; setting $ y, DA1:
-// CSI ? ... c, and CPR: CSI row ; column R); they come among the keys but
-// are none. Every other answer a terminal may send (CSI ? and CSI >
-// reports, OSC, DCS and APC strings) is read to its end and dropped.
+struct Lookup;
+
+// CURSOR_REPORT is the terminal's answer to the host's one question (CPR:
+// CSI row ; column R); MODE_REPORT and DEVICE_REPORT (DECRQM:
+// CSI ? mode ; setting $ y, DA1: CSI ? ... c) answer questions another
+// program may have left behind. They come among the keys but are none.
+// Every other answer a terminal may send (CSI ? and CSI > reports, OSC, DCS
+// and APC strings) is read to its end and dropped.
 struct KeyEvent {
     enum Type : std::uint8_t {
         KEY,
@@ -32,13 +35,14 @@ struct KeyEvent {
 
 class KeyDecoder {
 public:
-    // How long a lone ESC waits for bytes behind it before it counts as ESC;
-    // while an answer is awaited, the longer wait, so an answer delayed or
-    // split on a slow line is not taken for ESC and keys.
+    // How long a lone ESC waits for bytes behind it before it counts as ESC.
     static constexpr int ESC_WAIT_MS = 20;
-    static constexpr int ANSWER_ESC_WAIT_MS = 250;
-    // How long an answer is awaited at most.
-    static constexpr int ANSWER_MS = 1000;
+    // How long the cursor position is awaited while nothing at all has come
+    // from the terminal since the question.
+    static constexpr int ANSWER_MAX_MS = 4000;
+    // Beyond twice the delay the first byte showed: what the answer's pieces
+    // may lag behind one another on a line that shows no delay.
+    static constexpr int ANSWER_SLACK_MS = 250;
     // An answer longer than this is given up; what follows counts as keys.
     static constexpr std::size_t ANSWER_MAX = 2048;
     static constexpr std::size_t CAPACITY = 4096;
@@ -47,11 +51,14 @@ public:
     // character U+00A0..U+00FF (a byte 0xA0..0xFF) is Alt with the character
     // 0x80 below it: the 8-bit meta of xterm's defaults.
     void set_utf8(bool utf8) { utf8_ = utf8; }
-    // The host has asked the terminal questions ending in DA1; cursor: a
-    // cursor position report among them. Awaited until DA1's answer comes,
-    // for ANSWER_MS at most.
-    void asked(std::uint64_t now_ms, bool cursor);
+    // The host has asked for the cursor position. Until its answer comes,
+    // or the line's delay says it cannot come any more, bytes that may begin
+    // it (ESC, ESC [, ESC [ 2 ; ...) wait for what follows, across pauses;
+    // anything else is keys at once.
+    void ask_cursor(std::uint64_t now_ms);
     bool awaiting(std::uint64_t now_ms) const;
+    // The moment the answer can no longer come; meaningful while awaiting.
+    std::uint64_t answer_due() const { return answer_due_; }
 
     // Bytes that fit before the buffer is full; feed no more than that.
     std::size_t space() const;
@@ -69,7 +76,8 @@ private:
     enum class Skip : std::uint8_t { NONE, CSI, ANSWER, STRING };
 
     std::uint64_t elapsed(std::uint64_t now_ms) const;
-    int esc_wait(std::uint64_t now_ms) const;
+    void heard(std::uint64_t now_ms);
+    Lookup lookup(std::uint64_t now_ms) const;
     void consume(std::size_t n);
     void swallow();
     bool swallow_string();
@@ -85,8 +93,11 @@ private:
     Skip skip_ = Skip::NONE;
     std::size_t skip_left_ = 0;
     bool utf8_ = true;
-    std::uint64_t awaited_until_ = 0;  // 0: no answer awaited
+    // The cursor position: asked and not come yet; when asked, when it is
+    // due, and whether any byte has come since the question.
     bool cursor_awaited_ = false;
+    bool heard_ = false;
+    std::uint64_t asked_ms_ = 0, answer_due_ = 0;
 };
 
 }  // namespace shell::term

@@ -107,14 +107,14 @@ int run_on_terminal(const Program& program, SettingsStore& store) {
         tell(name, NOT_A_TERMINAL, utf8);
         return 1;
     }
-    const TerminalTraits traits = judge_terminal(environment());
+    const TerminalTraits traits = judge_terminal(environment(charset != Charset::UNKNOWN));
     if (!traits.addresses) {
         tell(name, NO_ADDRESSING, utf8);
         return 1;
     }
     // Static rather than on the stack: the host carries a 128 KiB frame
     // buffer and the renderer's screens, and none of it comes from the heap.
-    static TerminalHost host(traits, utf8, FDS, charset == Charset::UNKNOWN);
+    static TerminalHost host(traits, utf8, FDS, traits.asks_cursor);
     if (const StartFailure failure = host.start(); failure != StartFailure::NONE) {
         tell(name, start_message(failure), utf8);
         return 1;

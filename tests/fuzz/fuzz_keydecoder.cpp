@@ -17,7 +17,7 @@ using shell::term::KeyEvent;
 namespace {
 
 constexpr int WAIT = KeyDecoder::ESC_WAIT_MS;
-constexpr int LONGEST_WAIT = KeyDecoder::ANSWER_ESC_WAIT_MS;
+constexpr int LONGEST_WAIT = KeyDecoder::ANSWER_MAX_MS;
 
 // Gaps before a feed, by the top three bits of a chunk's header byte; the
 // last one feeds the chunk again and again without time passing.
@@ -122,7 +122,7 @@ struct Driver {
 // The character set and the answer awaited from the start, by the first byte.
 void set_up(KeyDecoder& d, std::uint8_t how, std::uint64_t now) {
     d.set_utf8(!(how & 1));
-    if (how & 2) d.asked(now, how & 4);
+    if (how & 2) d.ask_cursor(now);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -11,9 +11,9 @@ using shell::term::judge_terminal;
 constexpr ColourMode C16 = ColourMode::ANSI16, C256 = ColourMode::ANSI256,
                      C24 = ColourMode::TRUECOLOR;
 constexpr bool ERASE = true, BLANKS = false;
-constexpr bool ALT = true, NO_ALT = false;  // xterm's Alt modes sent
-constexpr bool ASK = true, NO_ASK = false;  // DECRQM asked
-constexpr bool ADDR = true, DUMB = false;   // cursor addressing
+constexpr bool ALT = true, NO_ALT = false;     // xterm's Alt modes sent
+constexpr bool SYNC = true, UNSYNCED = false;  // frames wrapped in synchronized output
+constexpr bool ADDR = true, DUMB = false;      // cursor addressing
 
 struct Case {
     const char* term;
@@ -24,7 +24,7 @@ struct Case {
     ColourMode colours;
     bool erase_fills;
     bool alt_modes = ALT;
-    bool asks_sync = ASK;
+    bool syncs = UNSYNCED;
     bool addresses = ADDR;
 };
 
@@ -34,7 +34,7 @@ constexpr const char* XTERM = "XTerm(379)";
 
 // clang-format off
 const Case CASES[] = {
-    // term                colorterm    sty      tmux     known  colours erase   alt     DECRQM  addressing
+    // term                colorterm    sty      tmux     known  colours erase   alt     sync    addressing
     // every xterm has 256 colours, but for the entries that say otherwise
     {"xterm",              nullptr,     nullptr, nullptr, nullptr, C256, ERASE},
     {"xterm",              nullptr,     nullptr, nullptr, XTERM,   C256, ERASE},
@@ -47,15 +47,20 @@ const Case CASES[] = {
     {"xterm-8color",       nullptr,     nullptr, nullptr, nullptr, C16,  ERASE},
     {"xterm-16color",      nullptr,     nullptr, nullptr, nullptr, C16,  ERASE},
     {"xterm-16color",      nullptr,     nullptr, nullptr, XTERM,   C256, ERASE},
-    // kitty calls itself xterm but has no Alt modes
-    {"xterm-kitty",        "24bit",     nullptr, nullptr, nullptr, C24,  ERASE,  NO_ALT},
+    // kitty calls itself xterm but has no Alt modes; it shows frames whole
+    {"xterm-kitty",        "24bit",     nullptr, nullptr, nullptr, C24,  ERASE,  NO_ALT, SYNC},
     {"xtermish",           nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT},
-    // st and the Linux console do not answer DECRQM
-    {"st",                 nullptr,     nullptr, nullptr, nullptr, C16,  ERASE,  NO_ALT, NO_ASK},
-    {"st-256color",        nullptr,     nullptr, nullptr, nullptr, C256, ERASE,  NO_ALT, NO_ASK},
-    {"linux",              nullptr,     nullptr, nullptr, nullptr, C16,  ERASE,  NO_ALT, NO_ASK},
-    {"linux",              "truecolor", nullptr, nullptr, "x",     C16,  ERASE,  ALT,    NO_ASK},
+    {"st",                 nullptr,     nullptr, nullptr, nullptr, C16,  ERASE,  NO_ALT},
+    {"st-256color",        nullptr,     nullptr, nullptr, nullptr, C256, ERASE,  NO_ALT},
+    {"linux",              nullptr,     nullptr, nullptr, nullptr, C16,  ERASE,  NO_ALT},
+    {"linux",              "truecolor", nullptr, nullptr, "x",     C16,  ERASE,  ALT},
     {"rxvt-unicode-256color", nullptr,  nullptr, nullptr, nullptr, C256, ERASE,  NO_ALT},
+    {"foot",               nullptr,     nullptr, nullptr, nullptr, C16,  ERASE,  NO_ALT, SYNC},
+    {"wezterm",            nullptr,     nullptr, nullptr, nullptr, C16,  ERASE,  NO_ALT, SYNC},
+    {"alacritty",          "truecolor", nullptr, nullptr, nullptr, C24,  ERASE,  NO_ALT},
+    // mlterm has 256 colours and says so by TERM or by MLTERM
+    {"mlterm",             nullptr,     nullptr, nullptr, nullptr, C256, BLANKS, NO_ALT},
+    {"mlterm-256color",    nullptr,     nullptr, nullptr, nullptr, C256, BLANKS, NO_ALT},
     // GNU screen: never 24-bit, never erasing; only its own TERM counts,
     // but XTERM_VERSION from outside still sends the Alt modes through
     {"screen",             nullptr,     STY,     nullptr, nullptr, C16,  BLANKS, NO_ALT},
@@ -74,8 +79,8 @@ const Case CASES[] = {
     {nullptr,              nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT},
     {"",                   "",          "",      "",      "",      C16,  BLANKS, NO_ALT},
     // no cursor addressing: the program does not start
-    {"dumb",               nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT, ASK,   DUMB},
-    {"emacs",              nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT, ASK,   DUMB},
+    {"dumb",               nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT, UNSYNCED, DUMB},
+    {"emacs",              nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT, UNSYNCED, DUMB},
     {"dumbo",              nullptr,     nullptr, nullptr, nullptr, C16,  BLANKS, NO_ALT},
 };
 // clang-format on
@@ -96,16 +101,25 @@ TEST(TerminalJudgement, TableOfEnvironments) {
         EXPECT_EQ(traits.colours, c.colours) << name;
         EXPECT_EQ(traits.erase_fills, c.erase_fills) << name;
         EXPECT_EQ(traits.alt_modes, c.alt_modes) << name;
-        EXPECT_EQ(traits.asks_sync, c.asks_sync) << name;
+        EXPECT_EQ(traits.syncs, c.syncs) << name;
         EXPECT_EQ(traits.addresses, c.addresses) << name;
+        // Nothing is asked where the locale names a character set; in the
+        // C locale the cursor after a UTF-8 character, and that alone.
+        EXPECT_FALSE(traits.asks_cursor) << name;
+        env.charset_told = false;
+        const auto in_c = judge_terminal(env);
+        EXPECT_TRUE(in_c.asks_cursor) << name << " in the C locale";
+        EXPECT_EQ(in_c.colours, c.colours) << name << " in the C locale";
+        EXPECT_EQ(in_c.erase_fills, c.erase_fills) << name << " in the C locale";
     }
 }
 
 // Each of the usual signs of a terminal with 256 colours alone, on a TERM
 // that does not say so.
 TEST(TerminalJudgement, TerminalsThatMakeThemselvesKnown) {
-    for (const char* Environment::*sign : {&Environment::xterm_version, &Environment::vte_version,
-                                           &Environment::term_program, &Environment::wt_session}) {
+    for (const char* Environment::*sign :
+         {&Environment::xterm_version, &Environment::vte_version, &Environment::term_program,
+          &Environment::wt_session, &Environment::mlterm}) {
         Environment env;
         env.term = "vt220";
         env.*sign = "1";

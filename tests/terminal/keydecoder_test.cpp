@@ -595,12 +595,10 @@ TEST(KeyDecoderTiming, ClockGoingBackDoesNotTimeOut) {
 
 // ---- late and split answers --------------------------------------------------
 
-// What the host has asked at time 0.
-enum Asked { NOTHING, DEVICE_ATTRIBUTES, WITH_CURSOR };
-
+// Late answers meant for another program, nothing asked: read to their end
+// across pauses and dropped, never keys.
 struct Late {
     const char* name;
-    Asked asked;
     std::vector<std::pair<int, std::string>> feeds;  // at which millisecond, what
     Events events;
 };
@@ -609,34 +607,18 @@ std::ostream& operator<<(std::ostream& os, const Late& c) { return os << c.name;
 
 const std::vector<Late>& late_cases() {
     using namespace shell::scan;
-    const std::string answers = "\x1b[?2026;2$y\x1b[?64;1;2;6;9;15;18;21;22c";
     // clang-format off
     static const std::vector<Late> table = {
-        {"answer_150ms_after_esc", DEVICE_ATTRIBUTES, {{100, "\x1b"}, {250, answers}}, {ESC, MODE(2026, 2), DEVICE}},
-        {"answer_split_60ms_after_its_esc", DEVICE_ATTRIBUTES, {{100, "\x1b"}, {160, answers.substr(1)}}, {MODE(2026, 2), DEVICE}},
-        {"answer_split_240ms_after_its_esc", DEVICE_ATTRIBUTES, {{100, "\x1b"}, {340, answers.substr(1)}}, {MODE(2026, 2), DEVICE}},
-        {"answer_split_in_its_numbers", DEVICE_ATTRIBUTES, {{100, "\x1b[?64;"}, {400, "1;2;6;9;15;18;21;22c"}, {450, "b"}}, {DEVICE, K('b')}},
-        {"answer_split_in_its_numbers_unasked", NOTHING, {{100, "\x1b[?64;"}, {2000, "1;2c"}, {2100, "b"}}, {DEVICE, K('b')}},
-        {"mode_answer_split_before_its_end", DEVICE_ATTRIBUTES, {{0, "\x1b[?2026;2"}, {300, "$y"}}, {MODE(2026, 2)}},
-        {"answer_cut_short_waits", NOTHING, {{0, "\x1b[?2026;2$"}}, {}},
-        // once the answer came, or a second passed, ESC waits as long as ever
-        {"esc_and_letter_after_the_answer", DEVICE_ATTRIBUTES, {{10, answers}, {100, "\x1b"}, {125, "b"}}, {MODE(2026, 2), DEVICE, ESC, K('b')}},
-        {"esc_and_letter_after_a_second", DEVICE_ATTRIBUTES, {{1100, "\x1b"}, {1125, "b"}}, {ESC, K('b')}},
-        {"esc_and_letter_while_awaited_is_alt", DEVICE_ATTRIBUTES, {{100, "\x1b"}, {200, "b"}}, {X(ALT_B)}},
-        {"esc_alone_while_awaited", DEVICE_ATTRIBUTES, {{100, "\x1b"}}, {ESC}},
-        // late answers meant for another program
-        {"late_osc_11", NOTHING, {{5000, "\x1b]11;rgb:ffff/ffff/dddd\x1b\\"}, {5100, "b"}}, {K('b')}},
-        {"osc_split_across_gaps", NOTHING, {{0, "\x1b]11;rgb:ff"}, {300, "ff/ffff/dd"}, {600, "dd\x07"}, {700, "b"}}, {K('b')}},
-        {"dcs_split_in_its_end", NOTHING, {{0, "\x1bP1$r0m\x1b"}, {300, "\\"}, {400, "b"}}, {K('b')}},
+        {"answer_split_in_its_numbers", {{100, "\x1b[?64;"}, {2000, "1;2c"}, {2100, "b"}}, {DEVICE, K('b')}},
+        {"mode_answer_split_before_its_end", {{0, "\x1b[?2026;2"}, {300, "$y"}}, {MODE(2026, 2)}},
+        {"answer_cut_short_waits", {{0, "\x1b[?2026;2$"}}, {}},
+        {"late_osc_11", {{5000, "\x1b]11;rgb:ffff/ffff/dddd\x1b\\"}, {5100, "b"}}, {K('b')}},
+        {"osc_split_across_gaps", {{0, "\x1b]11;rgb:ff"}, {300, "ff/ffff/dd"}, {600, "dd\x07"}, {700, "b"}}, {K('b')}},
+        {"dcs_split_in_its_end", {{0, "\x1bP1$r0m\x1b"}, {300, "\\"}, {400, "b"}}, {K('b')}},
         // a string that never ends: the first ESC typed after it ends it
-        {"string_never_ended_then_esc_twice", NOTHING, {{0, "\x1b]11;rgb:ff"}, {500, "\x1b"}, {700, "\x1b"}}, {ESC, ESC}},
-        {"string_bounded", NOTHING, {{0, "\x1b]0;" + repeat('x', KeyDecoder::ANSWER_MAX + 5)}}, Events(7, K('x'))},
-        {"overlong_answer_split", NOTHING, {{0, "\x1b[?" + repeat('1', 200)}, {500, "1c"}, {600, "b"}}, {K('b')}},
-        // the cursor position, only where asked for
-        {"cursor_report", WITH_CURSOR, {{5, "\x1b[2;2R" + answers}}, {CURSOR(2, 2), MODE(2026, 2), DEVICE}},
-        {"cursor_report_in_row_1", WITH_CURSOR, {{5, "\x1b[1;3R"}}, {CURSOR(1, 3)}},
-        {"shift_f3_once_the_cursor_came", WITH_CURSOR, {{5, "\x1b[2;2R"}, {500, "\x1b[1;2R"}}, {CURSOR(2, 2), X(61)}},
-        {"esc_before_cursor_report", WITH_CURSOR, {{5, "\x1b\x1b[2;3R"}}, {ESC, CURSOR(2, 3)}},
+        {"string_never_ended_then_esc_twice", {{0, "\x1b]11;rgb:ff"}, {500, "\x1b"}, {700, "\x1b"}}, {ESC, ESC}},
+        {"string_bounded", {{0, "\x1b]0;" + repeat('x', KeyDecoder::ANSWER_MAX + 5)}}, Events(7, K('x'))},
+        {"overlong_answer_split", {{0, "\x1b[?" + repeat('1', 200)}, {500, "1c"}, {600, "b"}}, {K('b')}},
     };
     // clang-format on
     return table;
@@ -647,7 +629,6 @@ class LateAnswers : public ::testing::TestWithParam<Late> {};
 TEST_P(LateAnswers, GiveTheirEvents) {
     const Late& c = GetParam();
     Keys k;
-    if (c.asked != NOTHING) k.d.asked(0, c.asked == WITH_CURSOR);
     Events got;
     int last = 0;
     for (const auto& [at, bytes] : c.feeds) {
@@ -656,7 +637,7 @@ TEST_P(LateAnswers, GiveTheirEvents) {
         got = got + k.take(at);
         last = at;
     }
-    got = got + k.take(last + KeyDecoder::ANSWER_ESC_WAIT_MS);
+    got = got + k.take(last + WAIT);
     EXPECT_EQ(got, c.events);
 }
 
@@ -664,37 +645,169 @@ std::string late_name(const ::testing::TestParamInfo<Late>& info) { return info.
 
 INSTANTIATE_TEST_SUITE_P(KeyDecoder, LateAnswers, ::testing::ValuesIn(late_cases()), late_name);
 
-TEST(KeyDecoderTiming, LoneEscWaitsLongerWhileAnAnswerIsAwaited) {
-    constexpr int LONG = KeyDecoder::ANSWER_ESC_WAIT_MS;
-    Keys k;
-    k.d.asked(0, false);
-    EXPECT_TRUE(k.d.awaiting(KeyDecoder::ANSWER_MS - 1));
-    EXPECT_FALSE(k.d.awaiting(KeyDecoder::ANSWER_MS));
-    k.feed("\x1b", 100);
-    EXPECT_EQ(k.d.wait_ms(100), LONG);
-    EXPECT_EQ(k.take(100 + LONG - 1), Events{});
-    EXPECT_EQ(k.take(100 + LONG), Events{ESC});
+// ---- the cursor position asked: answers over a slow line ------------------------
+
+// The host's loop on simulated time: bytes arrive when the line delivers
+// them, and between arrivals the decoder is asked again when its wait says.
+// Records every event and when it came out.
+struct Played {
+    Events events;
+    std::uint64_t last_event_ms = 0;
+    bool settled = false;  // nothing pending and nothing awaited at the end
+};
+
+Played play(Keys& k, std::vector<std::pair<std::uint64_t, std::string>> arrivals) {
+    Played p;
+    std::uint64_t now = 0;
+    auto take = [&] {
+        Events e = k.take(now);
+        if (!e.empty()) p.last_event_ms = now;
+        p.events = p.events + e;
+    };
+    for (std::size_t i = 0;;) {
+        take();
+        const int wait = k.d.wait_ms(now);
+        const bool more = i < arrivals.size();
+        if (!more && wait < 0) break;
+        if (more && (wait < 0 || arrivals[i].first <= now + std::uint64_t(wait))) {
+            now = std::max(now, arrivals[i].first);
+            k.feed(arrivals[i].second, now);
+            ++i;
+        } else {
+            now += std::uint64_t(wait);
+        }
+    }
+    p.settled = k.d.wait_ms(now) == -1 && !k.d.awaiting(now);
+    return p;
 }
 
-TEST(KeyDecoderTiming, DeviceAnswerEndsTheAwaiting) {
-    Keys k;
-    k.d.asked(0, false);
-    k.feed("\x1b[?2026;2$y", 10);
-    EXPECT_EQ(k.take(10), Events{MODE(2026, 2)});
-    EXPECT_TRUE(k.d.awaiting(10));
-    k.feed("\x1b[?1;2c", 11);
-    EXPECT_EQ(k.take(11), Events{DEVICE});
-    EXPECT_FALSE(k.d.awaiting(11));
+Events keys_only(const Events& e) {
+    Events out;
+    for (const Ev& x : e)
+        if (x.type == KeyEvent::KEY) out.push_back(x);
+    return out;
 }
 
-// An answer still arriving is nothing to time out: the host waits for input.
-TEST(KeyDecoderTiming, UnfinishedAnswerWaitsForInputOnly) {
+// An answer and where the line splits it.
+struct Split {
+    const char* name;
+    std::string answer;
+    std::size_t at;
+    bool asked;  // the cursor report the host asked for, or another program's answer
+};
+
+// Keys the user typed after the start but before the terminal saw the
+// question: they arrive ahead of the answer.
+struct Typed {
+    const char* name;
+    std::string bytes;
+    Events keys;
+};
+
+const std::vector<Split>& splits() {
+    const std::string utf8 = "\x1b[1;2R", ascii = "\x1b[1;3R";
+    const std::string device = "\x1b[?64;1;2c", mode = "\x1b[?2026;2$y";
+    // clang-format off
+    static const std::vector<Split> table = {
+        {"cursor_whole",              utf8,   utf8.size(), true},
+        {"cursor_after_esc",          utf8,   1, true},
+        {"cursor_after_csi",          utf8,   2, true},
+        {"cursor_in_its_row",         utf8,   3, true},
+        {"cursor_after_its_semicolon", utf8,  4, true},
+        {"cursor_before_its_final",   utf8,   5, true},
+        {"ascii_cursor_after_esc",    ascii,  1, true},
+        {"ascii_cursor_before_its_final", ascii, 5, true},
+        // late answers to questions another program asked
+        {"device_after_csi_query",    device, 3, false},
+        {"device_in_its_numbers",     device, 6, false},
+        {"device_before_its_final",   device, device.size() - 1, false},
+        {"mode_after_csi_query",      mode,   3, false},
+        {"mode_before_its_final",     mode,   mode.size() - 1, false},
+    };
+    // clang-format on
+    return table;
+}
+
+const std::vector<Typed>& typed() {
+    using namespace shell::scan;
+    static const std::vector<Typed> table = {
+        {"nothing", "", {}},
+        {"letter", "b", {K('b')}},
+        {"esc", "\x1b", {ESC}},
+        {"alt_b",
+         "\x1b"
+         "b",
+         {X(ALT_B)}},
+        {"up", "\x1b[A", {X(UP)}},
+        {"ctrl_up", "\x1b[1;5A", {X(CTRL_UP)}},
+    };
+    return table;
+}
+
+constexpr int DELAYS_MS[] = {0, 50, 200, 600, 1500};
+constexpr int PAUSES_MS[] = {0, 40, 200};
+
+// Every answer, split anywhere, on every line, after every kind of key:
+// the keys come out as typed, in order, the answer is none of them, an ESC
+// (the end) only where one was typed, nothing stays pending, and nothing
+// is waited for once the last byte is in but the 20 ms of a lone ESC.
+TEST(AnswersOnASlowLine, AreNeverKeys) {
+    for (const Split& s : splits())
+        for (const Typed& t : typed())
+            for (int delay : DELAYS_MS)
+                for (int pause : PAUSES_MS) {
+                    Keys k;
+                    if (s.asked) k.d.ask_cursor(0);
+                    const std::uint64_t seen =
+                        std::uint64_t(delay);  // the terminal has the question
+                    std::vector<std::pair<std::uint64_t, std::string>> line;
+                    if (!t.bytes.empty()) line.push_back({seen / 2 + delay, t.bytes});
+                    line.push_back({2 * seen, s.answer.substr(0, s.at)});
+                    if (s.at < s.answer.size())
+                        line.push_back({2 * seen + pause, s.answer.substr(s.at)});
+                    const Played p = play(k, line);
+                    const std::string where = std::string(s.name) + ", " + t.name + " typed, " +
+                                              std::to_string(delay) + " ms each way, pause " +
+                                              std::to_string(pause) + " ms";
+                    EXPECT_EQ(keys_only(p.events), t.keys) << where;
+                    EXPECT_TRUE(p.settled) << where;
+                    EXPECT_LE(p.last_event_ms, line.back().first + WAIT) << where;
+                    if (s.asked) {
+                        EXPECT_EQ(p.events.back().type, KeyEvent::CURSOR_REPORT) << where;
+                    }
+                }
+}
+
+// The report itself: where it is and how it is told from Shift+F3, which
+// has the same bytes, and from keys behind it.
+TEST(AnswersOnASlowLine, CursorReportIsTheAnswerOnce) {
     Keys k;
-    k.feed("\x1b[?64;1", 0);
-    EXPECT_EQ(k.d.wait_ms(0), -1);
-    EXPECT_EQ(k.d.wait_ms(5000), -1);
-    k.feed("\x1b]11;rgb", 6000);
-    EXPECT_EQ(k.take(6000), Events{});
+    k.d.ask_cursor(0);
+    const Played p = play(k, {{300, "\x1b[1;3R"}, {400, "\x1b[1;2R"}, {500, "\x1b"}, {501, "b"}});
+    EXPECT_EQ(p.events, (Events{CURSOR(1, 3), X(61), X(shell::scan::ALT_B)}));
+}
+
+// A terminal that never answers: a lone ESC waits no longer than the first
+// byte's delay allows, twice over and a little, and then ends the program.
+TEST(AnswersOnASlowLine, SilentTerminalCostsTwiceTheFirstByte) {
+    constexpr int SLACK = KeyDecoder::ANSWER_SLACK_MS;
+    for (int first : {0, 5, 100, 600}) {
+        Keys k;
+        k.d.ask_cursor(0);
+        const Played esc_first = play(k, {{std::uint64_t(first), "\x1b"}});
+        EXPECT_EQ(esc_first.events, Events{ESC}) << "ESC at " << first;
+        EXPECT_EQ(esc_first.last_event_ms, std::uint64_t(2 * first + SLACK)) << "ESC at " << first;
+        Keys later;
+        later.d.ask_cursor(0);
+        const Played after_a_key =
+            play(later, {{std::uint64_t(first), " "}, {std::uint64_t(first) + 2000, "\x1b"}});
+        EXPECT_EQ(after_a_key.last_event_ms, std::uint64_t(first) + 2000 + WAIT)
+            << "a key at " << first << " told the line's delay";
+    }
+    Keys nothing;
+    nothing.d.ask_cursor(0);
+    EXPECT_TRUE(nothing.d.awaiting(KeyDecoder::ANSWER_MAX_MS - 1));
+    EXPECT_FALSE(nothing.d.awaiting(KeyDecoder::ANSWER_MAX_MS));
 }
 
 // ---- buffer -------------------------------------------------------------------

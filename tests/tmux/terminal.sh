@@ -214,10 +214,10 @@ tm_keys Escape
 expect_saved_exit
 tm_check 'tm_lacks_text "$SMALL"' "the notice stands after the end"
 
-# The program asks whether the terminal has synchronized output; tmux answers
-# only the device attributes asked behind, so no frame after the first is
-# wrapped. Answers typed as if from a terminal are no keys: the intro screen
-# stays, and on the schematic screen they change nothing.
+# The program asks tmux nothing and wraps no frame in synchronized output.
+# Answers typed as if from a terminal (left behind by another program) are
+# no keys: the intro screen stays, and on the schematic screen they change
+# nothing.
 TM_CASE="the terminal's answers"
 rm -f "$name.rem" answers.out
 tm_shell
@@ -238,9 +238,9 @@ tm_wait_text "$KEY_SHOWN"
 tm_keys Escape
 tm_wait_cells 12 1 '$'
 tm_tmux pipe-pane -t "$(tm_target)"
-tm_check '[ "$(grep -a -c -F $'"'"'\e[?2026$p\e[c'"'"' answers.out)" = 1 ]' "not asked once"
-tm_check '[ "$(grep -a -o -F $'"'"'\e[?2026h'"'"' answers.out | wc -l)" -le 1 ]' \
-    "frames wrapped in synchronized output, though tmux does not say it has it"
+tm_check '! grep -a -q -e $'"'"'\e\[6n'"'"' -e $'"'"'\e\[c'"'"' -e $'"'"'\$p'"'"' answers.out' "tmux asked"
+tm_check '! grep -a -q -F $'"'"'\e[?2026h'"'"' answers.out' \
+    "frames wrapped in synchronized output, though tmux is not known to have it"
 
 # Bytes a pane has sent into FILE since pipe-pane began, once they stop growing.
 settled_size() {
