@@ -25,7 +25,6 @@
 #include "shell/settings/file_store.h"
 #include "shell/settings/place.h"
 #include "shell/settings/settings.h"
-#include "tests/support/self_link.h"
 #include "tests/support/settings_bytes.h"
 #include "tests/support/test_name.h"
 
@@ -117,6 +116,30 @@ struct Seen {
     char failure[shell::MESSAGE_MAX] = "";
 };
 
+// Set in the copy started as the user: the pipe to write what it saw to,
+// and whether the run saves what it read.
+constexpr char CHILD_FD[] = "TRUST_USERS_CHILD_FD";
+constexpr char CHILD_KEEPS[] = "TRUST_USERS_CHILD_KEEPS";
+
+// The user's run, in the copy: decides the place, reads, saves.
+TEST(TrustUsersChild, Run) {
+    const char* fd = std::getenv(CHILD_FD);
+    if (!fd) GTEST_SKIP() << "runs only in the copy TrustUsers starts as the user";
+    Seen seen;
+    shell::FileStore store;
+    store.open(LAYOUT, nullptr, shell::FileUse::SCREEN);
+    seen.trust = static_cast<int>(store.trust());
+    volts = DEFAULT;
+    shell::rem(LAYOUT, store);
+    seen.first = volts;
+    if (std::string(std::getenv(CHILD_KEEPS)) != "1") volts = SAVED;
+    std::uint8_t image[shell::SETTINGS_MAX];
+    const std::size_t n = shell::encode_settings(LAYOUT, image, sizeof image);
+    seen.saved = store.save(image, n);
+    std::snprintf(seen.failure, sizeof seen.failure, "%s", store.failure());
+    _exit(write(std::atoi(fd), &seen, sizeof seen) == sizeof seen ? 0 : 4);
+}
+
 class TrustUsers : public ::testing::TestWithParam<Row> {
 protected:
     Ids user, other;
@@ -136,7 +159,11 @@ protected:
         own(state, USER, 0700);
         own(home, USER, 0700);
         own(secret, USER, 0600);
-        ASSERT_TRUE(testing_support::link_to_self((folder / "probe").c_str()));
+        // A copy of this test program the users may run, and the program's
+        // name in the folder leading to it.
+        fs::copy_file("/proc/self/exe", base / "probe");
+        ASSERT_EQ(chmod((base / "probe").c_str(), 0755), 0);
+        fs::create_symlink(base / "probe", folder / "probe");
     }
     void TearDown() override {
         if (!base.empty()) fs::remove_all(base);
@@ -184,19 +211,12 @@ protected:
             if (chdir(folder.c_str()) != 0) _exit(3);
             setenv("PATH", folder.c_str(), 1);
             setenv("XDG_STATE_HOME", state.c_str(), 1);
-            Seen seen;
-            shell::FileStore store;
-            store.open(LAYOUT, nullptr, shell::FileUse::SCREEN);
-            seen.trust = static_cast<int>(store.trust());
-            volts = DEFAULT;
-            shell::rem(LAYOUT, store);
-            seen.first = volts;
-            if (!keep) volts = SAVED;
-            std::uint8_t image[shell::SETTINGS_MAX];
-            const std::size_t n = shell::encode_settings(LAYOUT, image, sizeof image);
-            seen.saved = store.save(image, n);
-            std::snprintf(seen.failure, sizeof seen.failure, "%s", store.failure());
-            _exit(write(fds[1], &seen, sizeof seen) == sizeof seen ? 0 : 4);
+            setenv(CHILD_FD, std::to_string(fds[1]).c_str(), 1);
+            setenv(CHILD_KEEPS, keep ? "1" : "0", 1);
+            // The copy the user can reach, wherever the build lies.
+            execl((base / "probe").c_str(), "probe", "--gtest_filter=TrustUsersChild.Run",
+                  static_cast<char*>(nullptr));
+            _exit(5);
         }
         close(fds[1]);
         Seen seen;
