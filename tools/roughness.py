@@ -75,7 +75,7 @@ DESIGNS = [
     ('tigrun', {}, ['Ic', 'Uce'], None, 'defaults, m = {m}', 'Grundwerte, m = {m}'),
     ('tigrun', {'irv': 111}, ['Ic', 'Uce'], None, 'Rv {Rv}, m = {m}', 'Rv {Rv}, m = {m}'),
     ('tigrun', {'irv': 111}, ['Ic', 'Uce'], 1 / 3,
-     'Rv {Rv}, m = {m}, BF = ß/3', 'Rv {Rv}, m = {m}, BF = ß/3'),
+     'Rv {Rv}, m = {m}, BF = ß/3', 'Rv {Rv}, m = {m}, BF ß/3'),
     ('tigrun', {'irv': 123}, ['Ic', 'Uce'], None, 'Rv {Rv}, m = {m}', 'Rv {Rv}, m = {m}'),
     ('tigrun', {'irv': 129}, ['Ic', 'Uce'], None, 'Rv {Rv}, m = {m}', 'Rv {Rv}, m = {m}'),
 ]
@@ -192,22 +192,23 @@ def markdown(table):
 def plain(table, program, spread):
     mine = [r for r in table if r[0] == program]
     width = max(len(r[2]) for r in mine)
-    head = (f"  {'Entwurf':<{width}}  {'Größe':<6} {'Bildschirm':>10} {'Nachr.':>9}"
+    head = (f"  {'Entwurf':<{width}} {'Größe':<6} {'Bildsch.':>9} {'Nachr.':>9}"
             f" {'ngspice':>9} {'Abw.':>6}")
     lines = [head, '  ' + '-' * (len(head) - 2)]
     for _, _, german, q, shown, near, spice, change in mine:
         q = {'gain': 'Verst.'}.get(q, q)
-        lines.append(f'  {german:<{width}}  {q:<6} {shown:>10} {near:>9} {spice:>9} {change:>6}')
+        lines.append(f'  {german:<{width}} {q:<6} {shown:>9} {near:>9} {spice:>9} {change:>6}')
     s = spread[program]
     lines.append('')
-    lines.append(f"  {s['n']} Zufallsentwürfe (fester Startwert), Abweichung von ngspice:")
+    lines.append(f"  {s['n']} Zufallsentwürfe (fester Startwert), Abweichung von ngspice,")
+    lines.append('  Median / 90 %-Quantil:')
     for q, (screen, closer) in s['spread'].items():
         q = {'gain': 'Verst.'}.get(q, q)
-        lines.append(f'  {q:<6} Bildschirm Median {screen[0]:5.1f} %, 90 % bis {screen[1]:6.1f} %;'
+        lines.append(f'  {q:<6} Bildschirm {screen[0]:.1f} % / {screen[1]:.1f} %,'
                      f' Nachrechnung {closer[0]:.2f} % / {closer[1]:.2f} %')
-    lines.append(f"  ohne Warnung auf dem Bildschirm: {s['negative']} mit berechnetem Widerstand"
-                 f" <= 0, {s['saturated']} gesättigt,")
-    lines.append(f"  {s['silent']} mit Ic mehr als 10 % neben ngspice")
+    lines.append(f"  ohne Warnung auf dem Bildschirm: {s['negative']} mit berechnetem")
+    lines.append(f"  Widerstand <= 0, {s['saturated']} gesättigt, {s['silent']} mit Ic mehr als"
+                 " 10 % neben ngspice")
     return '\n'.join(lines) + '\n'
 
 
