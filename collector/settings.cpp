@@ -1,6 +1,7 @@
 // What solmir.rem holds, in file order (192 bytes with the trailer), each
-// value within the range its keys keep it in: an index within the table of
-// the series stored, Ue below Ub and Ube.
+// value within what its keys can make of it: an index within the table of
+// the series stored; Ub and Ue as far as hand-set mode takes them (Ue on
+// its own: Alt+J from half the supply leaves it above Ub - Ube - 1/2 V).
 #include "collector/limits.h"
 #include "collector/solmir.h"
 
@@ -12,8 +13,8 @@ using shell::real_field;
 
 // clang-format off
 constexpr shell::SettingsField FIELDS[] = {
-    real_field(&Ub,  UB_RANGE),                  //  0
-    real_field(&Ue,  UE_RANGE, ue_range),        // 10
+    real_field(&Ub,  UB_REACH),                  //  0
+    real_field(&Ue,  UE_REACH),                  // 10
     real_field(&ir1, shell::ANY_SERIES_RANGE, index_range),  // 20
     real_field(&ir2, shell::ANY_SERIES_RANGE, index_range),  // 30
     flag_field(&w_anzr),                         // 40

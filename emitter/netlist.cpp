@@ -8,6 +8,13 @@
 #include "shell/netlist.h"
 
 namespace vardek {
+namespace {
+
+// The drawing's electrolytic capacitor where there is no trimmer for it to
+// bypass: it stays as drawn and does nothing.
+constexpr long double ELKO = 5e-6L;
+
+}  // namespace
 
 const char* netlist(const shell::Signal& signal) {
     const Closer d = closer_design(signal);
@@ -21,7 +28,7 @@ const char* netlist(const shell::Signal& signal) {
     shell::spice_comment("der Elko vom Schleifer nach Masse");
     shell::spice_part("RPA", "p", "w", s.Rp / 2);
     shell::spice_part("RPB", "w", "0", s.Rp / 2);
-    if (d.caps.has_ce) shell::spice_part("CE", "w", "0", d.caps.ce);
+    shell::spice_part("CE", "w", "0", d.caps.has_ce ? d.caps.ce : ELKO);
     shell::spice_input(signal, d.caps.cin);
     shell::spice_load(signal, "c", d.caps.cout);
     shell::spice_transistor(Ver, Ube, s.ic);

@@ -1,6 +1,6 @@
 // What vardek.rem holds, in file order (201 bytes with the trailer), each
-// value within the range its keys keep it in: an index within the table of
-// the series stored, Uc below Ub.
+// value within what its keys can make of it: an index within the table of
+// the series stored, Uc at least 1/2 V below Ub.
 #include "emitter/limits.h"
 #include "emitter/vardek.h"
 

@@ -66,8 +66,9 @@ void spice_divider(const Divider& d) {
 void spice_input(const Signal& s, long double cin) {
     spice_comment("NFein: Quelle mit Rs ueber den Koppelkondensator an die Basis");
     std::printf("VIN in 0 DC 0 AC 1\n");
-    spice_part("RS", "in", "s", s.rs);
-    spice_part("CIN", "s", "b", cin);
+    // An ideal source (Rs 0) drives the capacitor straight.
+    if (s.rs > 0) spice_part("RS", "in", "s", s.rs);
+    spice_part("CIN", s.rs > 0 ? "s" : "in", "b", cin);
 }
 
 void spice_load(const Signal& s, const char* node, long double cout) {

@@ -147,7 +147,9 @@ std::size_t format(char* out, std::size_t size, const char* format, const Extend
         }
         if (s[0] == '%') {
             const char* c = s + 1;
-            const int width = number(c);
+            // No width means no padding, as with printf.
+            int width = number(c);
+            if (width < 0) width = 0;
             int precision = 6;
             if (*c == '.') {
                 ++c;

@@ -190,7 +190,8 @@ constexpr void normalise(Parts& p) {
 }  // namespace detail
 
 constexpr Extended::Extended(double d) {
-    const auto b = std::bit_cast<std::uint64_t>(d);
+    // The builtin, not std::bit_cast: some C++ libraries (clang 14's) lack it.
+    const auto b = __builtin_bit_cast(std::uint64_t, d);
     const bool sign = b >> 63;
     const int e = static_cast<int>((b >> 52) & 0x7ff);
     const std::uint64_t frac = b & ((std::uint64_t{1} << 52) - 1);

@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -113,7 +114,8 @@ bool open_place(int base, const char* path, std::size_t len, Place& p) {
         folder = dir;
     }
     p.dir.reset(openat(base, folder, O_PATH | O_DIRECTORY | O_CLOEXEC));
-    return p.dir.get() >= 0 && fstat(p.dir.get(), &p.dir_st) == 0;
+    if (p.dir.get() < 0) return fail(errno == ENOENT || errno == ENOTDIR ? FOLDER_MISSING : errno);
+    return fstat(p.dir.get(), &p.dir_st) == 0;
 }
 
 // Follows the links at p's name that may be followed, so that p names what
@@ -154,27 +156,8 @@ int open_judged(const Place& p, int flags, struct stat& st) {
     return fd.release();
 }
 
-bool may_make_files(const Place& p) {
-    return faccessat(p.dir.get(), ".", W_OK | X_OK, AT_EACCESS) == 0;
-}
-
 // Where no file can be made in the folder: the file itself may still be written.
 bool folder_closed(int error) { return error == EACCES || error == EPERM || error == EROFS; }
-
-Standing judge(const Place& p) {
-    struct stat st;
-    Fd fd(open_judged(p, O_RDWR, st));
-    if (fd.get() >= 0) return Standing::OWN;
-    const int error = errno;
-    if (error == NOT_THE_USERS) return Standing::FOREIGN;
-    if (error == ENOENT) return may_make_files(p) ? Standing::OWN : Standing::FOREIGN;
-    if (folder_closed(error) || error == ETXTBSY) {
-        fd.reset(open_judged(p, O_RDONLY, st));
-        return fd.get() >= 0 ? Standing::READ_ONLY : Standing::FOREIGN;
-    }
-    errno = error;
-    return Standing::BROKEN;
-}
 
 long read_from(const Place& p, std::uint8_t* out, std::size_t size) {
     struct stat st;
@@ -201,6 +184,22 @@ bool write_all(int fd, const std::uint8_t* data, std::size_t size, off_t at = 0)
     return true;
 }
 
+// Every signal that can be held, held while the object lives.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t all;
+        sigfillset(&all);
+        sigprocmask(SIG_BLOCK, &all, &before_);
+    }
+    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t before_;
+};
+
 // The old bytes are kept first and written back when the new ones cannot
 // all be written, cut to size and put on the disk.
 bool rewrite_in_place(int fd, const struct stat& st, const std::uint8_t* data, std::size_t size) {
@@ -208,6 +207,9 @@ bool rewrite_in_place(int fd, const struct stat& st, const std::uint8_t* data, s
     static std::uint8_t old[OLD_MAX];
     const std::size_t old_size = static_cast<std::size_t>(st.st_size);
     if (pread(fd, old, old_size, 0) != static_cast<ssize_t>(old_size)) return fail(EIO);
+    // A signal's handler ends the program: not between the new bytes and
+    // the cut, which would leave them followed by the old file's tail.
+    const SignalsHeld held;
     if (write_all(fd, data, size) && ftruncate(fd, static_cast<off_t>(size)) == 0 && fsync(fd) == 0)
         return true;
     const int error = errno;
@@ -322,15 +324,16 @@ bool replace(const Place& p, const struct stat* old, const std::uint8_t* data, s
     return ok;
 }
 
-bool save(const Place& p, const std::uint8_t* data, std::size_t size) {
+bool save(const Place& p, const std::uint8_t* data, std::size_t size, bool only_new = false) {
     // A name someone makes while the save runs costs one more round.
     for (int round = 0; round < 3; ++round) {
         struct stat st;
         Fd fd(open_judged(p, O_RDWR, st));
+        if (fd.get() >= 0 && only_new) return fail(EEXIST);
         if (fd.get() < 0) {
             if (errno != ENOENT) return false;
             if (replace(p, nullptr, data, size)) return true;
-            if (errno == EEXIST) continue;
+            if (errno == EEXIST && !only_new) continue;
             return false;
         }
         if (st.st_nlink > 1 || st.st_uid != geteuid())
@@ -360,6 +363,10 @@ constexpr struct { int why; const char* text; } REASONS[] = {
     {FOLDER_MISSING, "Ordner fehlt"},
     {FOLDER_CLOSED,  "Ordner nicht beschreibbar"},
     {NOT_WRITABLE,   "nicht beschreibbar"},
+    {NOT_READABLE,   "nicht lesbar"},
+    {FOLDER_SHARED,  "Ordner gehört nicht nur dem Benutzer"},
+    {OTHERS_MAY_WRITE, "auch für andere beschreibbar"},
+    {HARD_LINKED,    "hat einen zweiten Namen"},
     {ENOENT,         "Datei fehlt"},
     {ENOTDIR,        "Ordner fehlt"},
     {EISDIR,         "ist ein Ordner"},
@@ -390,17 +397,6 @@ const char* reason_text(int why) {
     return other;
 }
 
-Standing judge_settings_file(const char* path) {
-    // A name swapped for a link between two looks is looked at again.
-    for (int round = 0; round < 3; ++round) {
-        Place p;
-        if (!locate(path, p)) return errno == LINK_REFUSED ? Standing::FOREIGN : Standing::BROKEN;
-        const Standing s = judge(p);
-        if (s != Standing::BROKEN || errno != ELOOP) return s;
-    }
-    return Standing::BROKEN;
-}
-
 long read_settings_file(const char* path, std::uint8_t* out, std::size_t size) {
     Place p;
     return locate(path, p) ? read_from(p, out, size) : -1;
@@ -416,9 +412,10 @@ long read_settings_at(int dir, const char* name, std::uint8_t* out, std::size_t 
     return place_at(dir, name, p) ? read_from(p, out, size) : -1;
 }
 
-bool write_settings_at(int dir, const char* name, const std::uint8_t* data, std::size_t size) {
+bool write_settings_at(int dir, const char* name, const std::uint8_t* data, std::size_t size,
+                       bool only_new) {
     Place p;
-    return place_at(dir, name, p) && save(p, data, size);
+    return place_at(dir, name, p) && save(p, data, size, only_new);
 }
 
 }  // namespace shell

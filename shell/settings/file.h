@@ -16,23 +16,16 @@ constexpr int LINK_REFUSED = -3;    // a link that is not followed
 constexpr int FOLDER_MISSING = -4;  // the folder named on the way is not there
 constexpr int FOLDER_CLOSED = -5;   // the user may not make files in the folder
 constexpr int NOT_WRITABLE = -6;    // the user may not write the file
+constexpr int FOLDER_SHARED = -7;   // others may write the folder, or it is another's
+constexpr int OTHERS_MAY_WRITE = -8;
+constexpr int HARD_LINKED = -9;    // a second name for the file, in a shared folder
+constexpr int NOT_READABLE = -10;  // the user may not read the file
 // The reason in a few German words, for one line on stderr.
 const char* reason_text(int why);
 
-// How the file at a settings path stands for the user.
-enum class Standing {
-    OWN,        // the user's to read and save (or missing where the user may make it)
-    READ_ONLY,  // to read but not to save: the user may not write it
-    FOREIGN,    // neither: missing where the user may not make it, or another
-                // user's in a sticky folder others may write (links too)
-    BROKEN,     // the user's, but no settings file: errno says why
-};
-
-// Symbolic links on the way to path are followed, except a link in a sticky
-// world-writable folder that belongs neither to the user nor to the folder's
-// owner. A file there that belongs to neither is FOREIGN.
-Standing judge_settings_file(const char* path);
-
+// For a file the user named: symbolic links on the way to path are
+// followed, except a link in a sticky world-writable folder that belongs
+// neither to the user nor to the folder's owner.
 // Reads up to size bytes of the settings file at path; -1 with errno when it
 // is missing, no regular file, or FOREIGN.
 long read_settings_file(const char* path, std::uint8_t* out, std::size_t size);
@@ -44,8 +37,10 @@ long read_settings_file(const char* path, std::uint8_t* out, std::size_t size);
 bool write_settings_file(const char* path, const std::uint8_t* data, std::size_t size);
 
 // The same for name in the folder dir (opened by the caller), where no link
-// is followed at all: the user's state folder.
+// is followed at all. With only_new, a file already there is left alone
+// (false, EEXIST).
 long read_settings_at(int dir, const char* name, std::uint8_t* out, std::size_t size);
-bool write_settings_at(int dir, const char* name, const std::uint8_t* data, std::size_t size);
+bool write_settings_at(int dir, const char* name, const std::uint8_t* data, std::size_t size,
+                       bool only_new = false);
 
 }  // namespace shell

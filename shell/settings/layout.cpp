@@ -38,12 +38,24 @@ bool take_field(const SettingsField& f, const std::uint8_t* in) {
         return true;
     }
     Real v;
-    if (!real_from_bytes(in, v) || !f.range.holds(v)) return false;
+    if (!real_from_bytes(in, v) || !stored_within(f.range, v)) return false;
     *f.real = v;
     return true;
 }
 
+// 2^-50: the hair by which a range's ends are widened.
+constexpr Real HAIR = 1.0 / (1024.0 * 1024 * 1024 * 1024 * 1024);
+
+Real widened(Real end, int side) {
+    const Real size = end < 0 ? -end : end;
+    return end + side * size * HAIR;
+}
+
 }  // namespace
+
+bool stored_within(const Range& range, Real v) {
+    return v >= widened(range.low, -1) && v <= widened(range.high, +1);
+}
 
 void real_to_bytes(Real v, std::uint8_t* out) { to_bytes(v, out); }
 
@@ -73,6 +85,12 @@ std::size_t encode_settings(const SettingsLayout& layout, std::uint8_t* out, std
     return at + TRAILER_SIZE;
 }
 
+bool is_settings_image(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return true;
+    if (size != settings_size(layout)) return false;
+    return std::memcmp(data + size - TRAILER_SIZE, TRAILER, TRAILER_SIZE) == 0;
+}
+
 bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std::size_t size) {
     std::uint8_t defaults[SETTINGS_MAX];
     if (!encode_settings(layout, defaults, sizeof defaults)) return false;
@@ -90,7 +108,7 @@ bool decode_settings(const SettingsLayout& layout, const std::uint8_t* data, std
     // Then the ranges that follow other values, against the values kept.
     at = 0;
     for (const SettingsField& f : layout.fields) {
-        if (f.follows && !f.follows().holds(*f.real)) {
+        if (f.follows && !stored_within(f.follows(), *f.real)) {
             real_from_bytes(defaults + at, *f.real);
             all = false;
         }

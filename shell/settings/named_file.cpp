@@ -29,10 +29,9 @@ bool is_ours(const SettingsLayout& layout, int fd, const struct stat& st) {
     if (st.st_size == 0) return true;
     const std::size_t size = settings_size(layout);
     if (st.st_size != static_cast<off_t>(size)) return false;
-    std::uint8_t ours[SETTINGS_MAX], theirs[SETTINGS_MAX];
-    if (encode_settings(layout, ours, sizeof ours) != size) return false;
+    std::uint8_t theirs[SETTINGS_MAX];
     if (pread(fd, theirs, size, 0) != static_cast<ssize_t>(size)) return false;
-    return std::memcmp(ours + size - TRAILER_SIZE, theirs + size - TRAILER_SIZE, TRAILER_SIZE) == 0;
+    return is_settings_image(layout, theirs, size);
 }
 
 // A file not there yet: made at the exit, so its folder must take it.
@@ -60,6 +59,7 @@ const char* check_named_file(const SettingsLayout& layout, const char* path, boo
     const int fd = open(path, O_RDONLY | OPEN);
     if (fd < 0) {
         if (errno == ENOENT) return missing(path, save);
+        if (errno == EACCES) return reason_text(NOT_READABLE);
         return reason_text(errno == ENOTDIR ? FOLDER_MISSING : errno);
     }
     struct stat st;

@@ -123,7 +123,7 @@ TEST_F(Results, HalfSupplyModeWritesUeBackOnEveryPass) {
     solmir::drawing();
     solmir::Anzeige();
     for (const char* keys : {"bbb", "u", "iw"}) {
-        press(keys);
+        press(typed(keys));
         solmir::Anzeige();
         EXPECT_EQ(solmir::Ue, solmir::Ub / 2) << keys;
     }

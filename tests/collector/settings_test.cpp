@@ -166,18 +166,26 @@ TEST_F(SettingsFile, ADamagedFileOnDiskKeepsItsSoundFields) {
     EXPECT_EQ(dir.read_rem(), repaired);
 }
 
-// Ue is judged against the Ub and Ube kept: a damaged Ub takes its default
-// first, and an Ue above that default's room takes its own.
-TEST_F(SettingsFile, UeIsJudgedAgainstTheUbAndUbeKept) {
+// Ub and Ue are taken as far as the keys take them in hand-set mode, Ue
+// whatever Ub is (Alt+J from half the supply leaves it above Ub - Ube -
+// 1/2 V); only beyond what any key sequence makes does a value take its
+// default. NAN_UE marks that.
+constexpr Real NAN_UE = -1000;
+TEST_F(SettingsFile, UbAndUeAreTakenAsFarAsTheKeysReach) {
     struct Case {
         const char* what;
         Real ub, ue, ube;
         Real want_ub, want_ue;
     } cases[] = {
         {"Ue within 12 V", 12, 8, 0.6, 12, 8},
-        {"Ue above Ub - Ube - 0.5", 12, 11, 0.6, 12, -1},
-        {"Ub damaged: Ue 8 above the default's room", 200, 8, 0.6, 5, -1},
-        {"Ube damaged, its default leaves room", 12, 10.8, 2, 12, 10.8},
+        {"Ue above Ub - Ube - 0.5, as Alt+J leaves it", 2, 1.5, 0.9, 2, 1.5},
+        {"negative Ue, as J leaves it at Ub 1 V", 1, (1 - 0.9) - 0.5, 0.9, 1, (1 - 0.9) - 0.5},
+        {"Ub below 1 V, as Alt+B leaves it in hand-set mode", ((1 - 0.9) - 0.5 + 0.55) + 0.5,
+         (1 - 0.9) - 0.5, 0.55, ((1 - 0.9) - 0.5 + 0.55) + 0.5, (1 - 0.9) - 0.5},
+        {"Ue below the lowest the keys make", 1, -0.41, 0.9, 1, NAN_UE},
+        {"Ue above the highest", 100, 98.96, 0.55, 100, NAN_UE},
+        {"Ub below the lowest", 0.64, 0.5, 0.6, 5, 0.5},
+        {"Ube damaged: Ue is still taken", 12, 11.5, 2, 12, 11.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,7 +197,7 @@ TEST_F(SettingsFile, UeIsJudgedAgainstTheUbAndUbeKept) {
         const Real default_ue = s::Ue;
         shell::decode_settings(s::settings, image.data(), image.size());
         EXPECT_EQ(s::Ub, c.want_ub);
-        EXPECT_EQ(s::Ue, c.want_ue < 0 ? default_ue : c.want_ue);
+        EXPECT_EQ(s::Ue, c.want_ue == NAN_UE ? default_ue : c.want_ue);
     }
 }
 

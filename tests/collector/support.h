@@ -1,44 +1,34 @@
-// Helpers for the solmir tests: a fresh state, keys pressed through the
-// program's own key table, the value fields read back, and the fixtures.
+// Helpers for the solmir tests: the inputs as one value; the rest is the
+// three programs' shared test support.
 #pragma once
-#include <gtest/gtest.h>
+#include <cstdint>
 
-#include <string>
+#include <gtest/gtest.h>
 
 #include "collector/solmir.h"
 #include "collector/state.h"
-#include "shell/console/console.h"
+#include "shell/real/real.h"
 #include "tests/collector/fields.h"
-#include "tests/support/keys.h"
-#include "tests/support/script_host.h"
-#include "tests/support/test_name.h"
+#include "tests/support/program_test.h"
 
 namespace solmir_test {
 
-// Every global back to what a fresh process holds after the defaults.
-using testing_support::fresh_state;
+using namespace program_test;
 
-using testing_support::ext;
-using testing_support::key;
-
-// Runs the action the program's key table holds for the key; fails the
-// test when the table holds none.
-void press(shell::Key k);
-void press(const std::string& plain_keys);
-
-// The field's text on the screen, without the blanks at its end.
-std::string shown(Field f);
-
-// A fresh console and a fresh state.
-class StateTest : public testing_support::ConsoleTest {
-protected:
-    void SetUp() override { fresh_state(); }
+// Every input of the program, as the settings file keeps them, and the
+// series switch's scratch values.
+struct State {
+    Real Ub, Ue, Ube, Ver, ir1, ir2, ire, irp, h_ir1, h_ir2, h_ire;
+    std::uint8_t reihe, w_anzj, w_anze, w_anzr;
 };
-
-// Whole runs from a fresh state, in a scratch directory of their own.
-class RunTest : public testing_support::FlowTest {
-protected:
-    void SetUp() override { fresh_state(); }
-};
+State capture();
+void load(const State& s);
+// The defaults, written down by hand, with Ue as the first results pass
+// leaves it: Ub / 2.
+State defaults_state();
+// Bit-for-bit comparison, naming the first field that differs.
+::testing::AssertionResult same_bits(const State& expected, const State& actual);
+using program_test::same_bits;
+using KeyCase = program_test::KeyCase<State>;
 
 }  // namespace solmir_test

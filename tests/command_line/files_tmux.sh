@@ -79,13 +79,21 @@ tm_expect_exit 0
 tm_check 'cmp -s designs/b.rem "$name.rem"' "the program's own file changed"
 rm "$name.rem"
 
-TM_CASE="a file that cannot be saved"
+TM_CASE="a file in a missing folder, refused at the start"
 tm_run "./$name" no-such-folder/x.rem
+tm_expect_exit 1
+tm_wait_text "$name: no-such-folder/x.rem: Ordner fehlt"
+tm_check '[ ! -e "$name.rem" ]' "fell back to the program's own file"
+
+TM_CASE="a file that cannot be saved"
+mkdir -p going
+tm_run "./$name" going/x.rem
 tm_wait_text "$INTRO"
+rmdir going
 tm_keys Escape
 tm_wait_text "Datei \"$name.rem\" läßt sich nicht speichern!"
 tm_expect_exit 1
-tm_wait_text "$name: no-such-folder/x.rem: "
+tm_wait_text "$name: going/x.rem: Ordner fehlt"
 tm_check '[ ! -e "$name.rem" ]' "fell back to the program's own file"
 
 tm_done

@@ -21,6 +21,8 @@ export HOME=$PWD/home XDG_STATE_HOME=$PWD/state
 # A settings file of ten bytes beside the program: Ub = 12 V, the rest as
 # the defaults.
 printf '\0\0\0\0\0\0\0\300\002\100' >"$name.rem"
+# A text file of the user's that is no settings file at all.
+printf 'Einkaufsliste\nMilch\nBrot\n' >notes.txt
 
 failures=0
 fail() { echo "FAIL [$case]: $*"; failures=$((failures + 1)); }
@@ -189,6 +191,14 @@ for option in --report --spice; do
     case="$option of a folder"
     run "$option" home
     expect 1 "" "$name: home: ist ein Ordner"
+done
+
+# Refused before anything is drawn or read, on the screen too, and never
+# written.
+for option in "" --report --spice; do
+    case="${option:-the screen} with a text file"
+    run $option notes.txt
+    expect 1 "" "$name: notes.txt: ist keine Datei von $name"
 done
 
 case="a file no terminal can draw"

@@ -19,16 +19,6 @@ using shell::Key;
 
 class Keys : public StateTest {};
 
-struct KeyCase {
-    const char* name;
-    Key key;
-    void (*start)(State&);   // changes to the defaults before the key
-    void (*expect)(State&);  // changes the key makes to that start
-};
-
-std::ostream& operator<<(std::ostream& os, const KeyCase& c) { return os << c.name; }
-
-void none(State&) {}
 void e24(State& s) { s.reihe = 2; }
 void by_hand(State& s) { s.w_anzj = 2; }
 
@@ -120,19 +110,26 @@ const KeyCase CASES[] = {
 };
 // clang-format on
 
-class KeySteps : public Keys, public ::testing::WithParamInterface<KeyCase> {};
+class KeySteps : public StateTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(KeySteps, ChangesItsQuantityOnly) {
+TEST_P(KeySteps, ChangeTheStateAsTheTableSays) {
     State start = defaults_state();
     GetParam().start(start);
     State want = start;
     GetParam().expect(want);
     load(start);
-    ASSERT_TRUE(press(GetParam().key)) << "no row for this key";
+    ASSERT_TRUE(press(GetParam().key));
     EXPECT_TRUE(same_bits(want, capture()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(CASES), testing_support::CaseName());
+
+// The cases start from the defaults as written down here; the program's own
+// are those after the first results pass.
+TEST_F(Keys, CasesStartFromTheProgramsDefaults) {
+    schematic_with({});
+    EXPECT_TRUE(same_bits(defaults_state(), capture()));
+}
 
 // The limits hold over many presses, and steps are never snapped to the grid.
 TEST_F(Keys, TwentyAltJFromTheDefaults) {

@@ -1,6 +1,5 @@
 #include "tests/emitter/support.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "emitter/vardek.h"
@@ -47,43 +46,15 @@ State defaults_state() {
     return s;
 }
 
-bool same_bits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
-
 ::testing::AssertionResult same_bits(const State& e, const State& a) {
-    struct RealField {
-        const char* name;
-        Real State::*p;
-    };
-    static constexpr RealField reals[] = {
+    static constexpr RealField<State> reals[] = {
         {"Ub", &State::Ub},   {"Uc", &State::Uc},   {"Ube", &State::Ube},
         {"Ver", &State::Ver}, {"ir1", &State::ir1}, {"ir2", &State::ir2},
         {"irc", &State::irc}, {"ire", &State::ire}, {"irp", &State::irp},
     };
-    for (const RealField& r : reals)
-        if (!same_bits(e.*(r.p), a.*(r.p)))
-            return ::testing::AssertionFailure()
-                   << r.name << ": expected " << static_cast<double>(e.*(r.p)) << ", got "
-                   << static_cast<double>(a.*(r.p)) << " (or differs in its last bits)";
-    struct Flag {
-        const char* name;
-        std::uint8_t State::*p;
-    };
-    static constexpr Flag flags[] = {
+    static constexpr FlagField<State> flags[] = {
         {"reihe", &State::reihe}, {"w_anz", &State::w_anz}, {"w_anzj", &State::w_anzj}};
-    for (const Flag& f : flags)
-        if (e.*(f.p) != a.*(f.p))
-            return ::testing::AssertionFailure()
-                   << f.name << ": expected " << int(e.*(f.p)) << ", got " << int(a.*(f.p));
-    return ::testing::AssertionSuccess();
-}
-
-void schematic_with(const Keys& keys) {
-    vardek::drawing();
-    vardek::gelb();
-    vardek::Anzeige();
-    for (shell::Key k : keys) {
-        if (press(k)) vardek::Anzeige();
-    }
+    return same_fields<State>(e, a, reals, flags);
 }
 
 const char* const DEFAULT_FIELDS[FIELD_COUNT] = {
@@ -92,10 +63,6 @@ const char* const DEFAULT_FIELDS[FIELD_COUNT] = {
     "1.330 µA",    "0.776 V",      "400",        "0.176 V",       "0.60 V",
     "0.3300 Kohm", "18.3581 Kohm", "0.000 Kohm", "E12",
 };
-
-::testing::AssertionResult field_shows(const shell::Screen& s, Field f, const std::string& text) {
-    return testing_support::field_shows(s, FIELDS[f], text);
-}
 
 std::vector<std::uint8_t> image_of(const State& s) {
     std::vector<std::uint8_t> out;

@@ -1,6 +1,7 @@
 // solmir's state stays sound whatever the file and the keys.
 #include <cmath>
 
+#include "collector/limits.h"
 #include "collector/state.h"
 #include "shell/resistors/tables.h"
 #include "tests/fuzz/program_driver.h"
@@ -8,9 +9,11 @@
 bool fuzzing::invariants_hold() {
     using namespace solmir;
     using fuzzing::flag;
+    using fuzzing::stored;
     using fuzzing::within;
     const int last = reihe == 2 ? shell::E24_LAST : shell::E12_LAST;
     return flag(reihe) && flag(w_anzj) && flag(w_anze) && flag(w_anzr) && within(ir1, 0, last) &&
            within(ir2, 0, last) && within(ire, 0, last) && within(irp, 0, shell::TRIMMER_LAST) &&
-           std::isfinite(Ub) && std::isfinite(Ue) && std::isfinite(Ube) && std::isfinite(Ver);
+           stored(Ub, UB_REACH) && stored(Ue, UE_REACH) && stored(Ube, UBE_RANGE) &&
+           stored(Ver, VER_RANGE);
 }

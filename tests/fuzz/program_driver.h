@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/settings/layout.h"
 #include "shell/settings/settings.h"
 #include "shell/step.h"
 
@@ -14,5 +15,9 @@ bool invariants_hold();
 inline bool flag(std::uint8_t f) { return f == 1 || f == 2; }
 inline bool within(shell::Real v, shell::Real lo, shell::Real hi) {
     return shell::Range{lo, hi}.holds(v);
+}
+// A value lies where the settings reader would take it again.
+inline bool stored(shell::Real v, const shell::Range& range) {
+    return shell::stored_within(range, v);
 }
 }  // namespace fuzzing

@@ -68,9 +68,11 @@ void same_text(std::string& out, const Extended& x, const Extended& y) {
 
 }  // namespace
 
-const char* const FORMATS[] = {"%2.0Lf",       "%3.0Lf",       "%4.0Lf µA", "%2.1Lf V",
-                               "%2.2Lf",       "%2.3Lf mA",    "%3.3Lf",    "%2.4Lf Kohm",
-                               "½Ub=%2.2Lf V", "%2.1Lf-%2.1Lf"};
+// Beyond the programs' own, the forms the format accepts: no width, no
+// precision, neither, and a width beyond the value's.
+const char* const FORMATS[] = {
+    "%2.0Lf",      "%3.0Lf",       "%4.0Lf µA",     "%2.1Lf V", "%2.2Lf", "%2.3Lf mA", "%3.3Lf",
+    "%2.4Lf Kohm", "½Ub=%2.2Lf V", "%2.1Lf-%2.1Lf", "%.2Lf",    "%Lf",    "%12Lf"};
 const std::size_t FORMAT_COUNT = std::size(FORMATS);
 
 std::string differences(const Extended& a, const Extended& b) {

@@ -510,3 +510,37 @@ TEST_F(SaveFaults, TwoInstancesSavingAtOnceLeaveOneWholeFile) {
 }
 
 }  // namespace
+
+// A signal whose handler ends the program, arriving at the write of an
+// in-place rewrite (a second hard link keeps the file from being replaced)
+// of an old file longer than the new one: the file is whole, the new bytes
+// and nothing behind them. strace delivers the signal at the write's end.
+// The save itself runs in this program started again under strace, in the
+// test below that only runs there.
+constexpr char SIGNALLED_SAVE[] = "SIGNALLED_SAVE_FILE";
+
+TEST(SignalledSave, Child) {
+    const char* path = std::getenv(SIGNALLED_SAVE);
+    if (!path) GTEST_SKIP() << "runs only under strace, started by SaveFaults";
+    for (int sig : {SIGUSR1, SIGALRM, SIGPIPE, SIGTERM}) signal(sig, [](int) { _exit(0); });
+    const auto next = image('B', 201);
+    _exit(shell::write_settings_file(path, next.data(), next.size()) ? 0 : 1);
+}
+
+TEST_F(SaveFaults, ASignalAtTheWriteOfAnInPlaceRewriteLeavesTheFileWhole) {
+    if (system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "no strace";
+    fs::create_hard_link(file, dir / "link.rem");
+    for (const char* sig : {"SIGUSR1", "SIGALRM", "SIGPIPE", "SIGTERM"}) {
+        SCOPED_TRACE(sig);
+        const auto old = image('A', 300);
+        ASSERT_TRUE(shell::write_settings_file(file.c_str(), old.data(), old.size()));
+        const std::string command = std::string(SIGNALLED_SAVE) + "=" + file.string() +
+                                    " strace -f -o /dev/null -e trace=pwrite64 -e inject=pwrite64:"
+                                    "signal=" +
+                                    sig + ":when=1 /proc/" + std::to_string(getpid()) +
+                                    "/exe --gtest_filter=SignalledSave.Child >/dev/null 2>&1";
+        EXPECT_EQ(system(command.c_str()), 0);
+        EXPECT_EQ(read(file), std::string(201, 'B'));
+        EXPECT_EQ(fs::hard_link_count(file), 2u);
+    }
+}

@@ -347,9 +347,10 @@ TEST_F(SharedInstall, OnlyTheUsersOwnStateFolderIsUsed) {
     EXPECT_TRUE(seen.message);
     EXPECT_EQ(read(victim), file_of(3)) << "saved through another user's folder";
     EXPECT_EQ(seen.first, DEFAULT);
-    EXPECT_NE(std::string(seen.failure)
-                  .find((suite / "probe.rem").filename().string() + ": gehört einem anderen Benutzer"),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(seen.failure)
+            .find((suite / "probe.rem").filename().string() + ": gehört einem anderen Benutzer"),
+        std::string::npos)
         << seen.failure;
 
     fs::remove_all(suite);

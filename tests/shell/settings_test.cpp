@@ -17,6 +17,7 @@
 #include "shell/settings/file.h"
 #include "shell/settings/place.h"
 #include "tests/support/own_store.h"
+#include "tests/support/test_name.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/self_link.h"
 #include "tests/support/screen_text.h"
@@ -279,38 +280,64 @@ TEST_F(SettingsFile, EditedTrailerIsReadTheSameAndWrittenAgain) {
     EXPECT_EQ(fs::file_size(dir / "probe.rem"), 130u);
 }
 
-TEST_F(SettingsFile, SaveToAFullDeviceShowsTheMessageForFiveSeconds) {
-    fs::create_symlink("/dev/full", dir / "probe.rem");
-    testing_support::own_rems(LAYOUT);
-    EXPECT_TRUE(message_shown()) << dump(shell::screen());
-    EXPECT_TRUE(fs::is_symlink(dir / "probe.rem"));
-    EXPECT_TRUE(fs::is_character_file("/dev/full"));
-}
+// Whatever else stands at the name beside the program is left as it is, not
+// read, and the values live in the state folder.
+struct InTheWay {
+    const char* name;
+    void (*make)(const fs::path& dir);
+    bool (*still)(const fs::path& at);
+};
+const InTheWay IN_THE_WAY[] = {
+    {"LinkToAFullDevice",
+     [](const fs::path& d) { fs::create_symlink("/dev/full", d / "probe.rem"); },
+     [](const fs::path& at) { return fs::is_symlink(at); }},
+    {"LinkIntoAMissingFolder",
+     [](const fs::path& d) { fs::create_symlink(d / "gone" / "probe.rem", d / "probe.rem"); },
+     [](const fs::path& at) { return fs::is_symlink(at); }},
+    {"LinkToAFileOfTheUsers",
+     [](const fs::path& d) {
+         fs::create_directories(d / "real");
+         std::ofstream(d / "real" / "target.rem") << "untouched";
+         fs::create_symlink("real/target.rem", d / "probe.rem");
+     },
+     [](const fs::path& at) {
+         return fs::is_symlink(at) && fs::file_size(at.parent_path() / "real" / "target.rem") == 9;
+     }},
+    {"Directory", [](const fs::path& d) { fs::create_directories(d / "probe.rem"); },
+     [](const fs::path& at) { return fs::is_directory(at); }},
+    {"Fifo", [](const fs::path& d) { ASSERT_EQ(mkfifo((d / "probe.rem").c_str(), 0600), 0); },
+     [](const fs::path& at) { return fs::is_fifo(at); }},
+};
 
-TEST_F(SettingsFile, SaveIntoAMissingDirectoryFails) {
-    fs::create_symlink(dir / "gone" / "probe.rem", dir / "probe.rem");
-    testing_support::own_rems(LAYOUT);
-    EXPECT_TRUE(message_shown());
-}
+class SettingsInTheWay : public SettingsFile, public ::testing::WithParamInterface<InTheWay> {};
 
-TEST_F(SettingsFile, DirectoryInThePlaceOfTheFileFailsAndStays) {
-    fs::create_directories(dir / "probe.rem");
-    testing_support::own_rems(LAYOUT);
-    EXPECT_TRUE(message_shown());
-    EXPECT_TRUE(fs::is_directory(dir / "probe.rem"));
-}
-
-TEST_F(SettingsFile, SymbolicLinkStaysALinkAndItsTargetIsReplaced) {
-    fs::create_directories(dir / "real");
-    fs::create_symlink("real/target.rem", dir / "probe.rem");
+TEST_P(SettingsInTheWay, IsLeftAloneAndTheValuesLiveInTheStateFolder) {
+    GetParam().make(dir);
+    volts = 1;
+    EXPECT_EQ(testing_support::own_rem(LAYOUT), 0);
+    EXPECT_EQ(volts, 1);
     volts = 77;
-    testing_support::own_rems(LAYOUT);
+    EXPECT_TRUE(testing_support::own_rems(LAYOUT));
     EXPECT_FALSE(message_shown());
-    EXPECT_TRUE(fs::is_symlink(dir / "probe.rem"));
-    EXPECT_EQ(fs::file_size(dir / "real" / "target.rem"), 130u);
+    EXPECT_TRUE(GetParam().still(dir / "probe.rem"));
+    EXPECT_EQ(fs::file_size(scratch.state_file()), 130u);
     defaults();
     testing_support::own_rem(LAYOUT);
     EXPECT_EQ(volts, 77);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsInTheWay, ::testing::ValuesIn(IN_THE_WAY),
+                         testing_support::CaseName());
+
+// Nowhere to save: the message for five seconds, and the state file's path
+// with the reason in the line for stderr.
+TEST_F(SettingsFile, NowhereToSaveShowsTheMessageForFiveSeconds) {
+    fs::create_directories(dir / "probe.rem");
+    std::ofstream(scratch.state_home() / "npn-calculators") << "a file, no folder";
+    EXPECT_FALSE(testing_support::own_rems(LAYOUT));
+    EXPECT_TRUE(message_shown()) << dump(shell::screen());
+    EXPECT_EQ(std::string(testing_support::own_failure()),
+              "probe: " + scratch.state_file().string() + ": Ordner fehlt");
 }
 
 TEST_F(SettingsFile, SaveKeepsTheModeOfTheOldFileAndLeavesNoTemporaryFile) {
@@ -333,18 +360,6 @@ TEST_F(SettingsFile, NewFileGetsThePermissionsOfAPlainCreate) {
     EXPECT_EQ(fs::status(dir / "probe.rem").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                   fs::perms::others_read);
-}
-
-TEST_F(SettingsFile, FifoInThePlaceOfTheFileNeitherHangsNorIsRead) {
-    ASSERT_EQ(mkfifo((dir / "probe.rem").c_str(), 0600), 0);
-    volts = 1;
-    EXPECT_EQ(testing_support::own_rem(LAYOUT), 0);
-    EXPECT_EQ(volts, 1);
-    testing_support::own_rems(LAYOUT);  // no reader: fails at once instead of blocking
-    EXPECT_TRUE(message_shown());
-    struct stat st;
-    ASSERT_EQ(lstat((dir / "probe.rem").c_str(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(SettingsFile, DamagedFileKeepsTheValuesAndIsRewrittenWhole) {

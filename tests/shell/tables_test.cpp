@@ -19,19 +19,24 @@ const char* const E12_DECADE[] = {"1.0", "1.2", "1.5", "1.8", "2.2", "2.7", "3.3
 const char* const E24_DECADE[] = {"1.0", "1.1", "1.2", "1.3", "1.5", "1.6", "1.8", "2.0", "2.2", "2.4",
                                   "2.7", "3.0", "3.3", "3.6", "3.9", "4.3", "4.7", "5.1", "5.6", "6.2",
                                   "6.8", "7.5", "8.2", "9.1"};
+// The trimmers sold in the steps 1, 2.5 and 5 of a decade, from 100 Ohm
+// to 100 kOhm.
+const char* const TRIMMER_DECADE[] = {"1.0", "2.5", "5.0"};
 // clang-format on
 
 Real decimal(const std::string& text) {
     return static_cast<Real>(std::strtod(text.c_str(), nullptr));
 }
 
+// The near-zero entry, the decade's values times 10^first to 10^last, then
+// the next decade's first value alone.
 template <std::size_t N>
-std::vector<Real> series(const char* const (&decade)[N]) {
+std::vector<Real> series(const char* const (&decade)[N], int first = 0, int last = 6) {
     std::vector<Real> values = {decimal("0.0001")};
-    for (int d = 0; d <= 6; ++d)
+    for (int d = first; d <= last; ++d)
         for (const char* m : decade)
             values.push_back(decimal(std::string(m) + "e" + std::to_string(d)));
-    values.push_back(decimal("1.0e7"));
+    values.push_back(decimal("1.0e" + std::to_string(last + 1)));
     return values;
 }
 
@@ -59,7 +64,9 @@ TEST_P(EveryEntry, IsTheStandardValue) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, EveryEntry,
     ::testing::Values(Series{"E12", wert12, shell::E12_LAST, series(E12_DECADE)},
-                      Series{"E24", wert24, shell::E24_LAST, series(E24_DECADE)}),
+                      Series{"E24", wert24, shell::E24_LAST, series(E24_DECADE)},
+                      Series{"trimmer", potiwert, shell::TRIMMER_LAST,
+                             series(TRIMMER_DECADE, 2, 4)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Entry {

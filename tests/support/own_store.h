@@ -11,7 +11,6 @@ namespace testing_support {
 
 inline shell::FileStore& own_store(const shell::SettingsLayout& layout) {
     static shell::FileStore store;
-    store = shell::FileStore{};
     store.open(layout, nullptr, shell::FileUse::SCREEN);
     return store;
 }

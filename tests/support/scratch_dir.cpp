@@ -17,6 +17,11 @@ ScratchDir::ScratchDir(const std::string& program, Use use, const std::string& c
     std::string tmpl = (fs::temp_directory_path() / (program + "_run.XXXXXX")).string();
     if (!mkdtemp(tmpl.data())) std::abort();
     dir_ = tmpl;
+    std::string state_tmpl = (fs::temp_directory_path() / (program + "_state.XXXXXX")).string();
+    if (!mkdtemp(state_tmpl.data())) std::abort();
+    state_ = state_tmpl;
+    if (const char* s = std::getenv("XDG_STATE_HOME")) old_state_ = s, had_state_ = true;
+    setenv("XDG_STATE_HOME", state_.c_str(), 1);
     if (copy_of.empty()) {
         if (!link_to_self((dir_ / program_).c_str())) std::abort();
     } else {
@@ -39,6 +44,11 @@ ScratchDir::~ScratchDir() {
     if (use_ == ENTERED) fs::current_path(old_dir_, ignored);
     if (use_ == ON_PATH) setenv("PATH", old_path_.c_str(), 1);
     fs::remove_all(dir_, ignored);
+    fs::remove_all(state_, ignored);
+    if (had_state_)
+        setenv("XDG_STATE_HOME", old_state_.c_str(), 1);
+    else
+        unsetenv("XDG_STATE_HOME");
 }
 
 bool ScratchDir::has_rem() const { return fs::exists(rem_file()); }

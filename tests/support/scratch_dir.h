@@ -1,7 +1,8 @@
 // A fresh directory holding the running executable (or a copy of a program)
 // under the program's name, so the program finds itself there and its
-// settings file lands beside it. Removed, with what the run left in it, when
-// the object goes.
+// settings file lands beside it; and a fresh state folder of its own
+// (XDG_STATE_HOME), so that no run ever reaches the user's. Both removed,
+// with what the run left in them, when the object goes.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +28,11 @@ public:
     const std::filesystem::path& path() const { return dir_; }
     std::filesystem::path program() const { return dir_ / program_; }
     std::filesystem::path rem_file() const { return dir_ / (program_ + ".rem"); }
+    // XDG_STATE_HOME while the object lives, and the file the program keeps there.
+    const std::filesystem::path& state_home() const { return state_; }
+    std::filesystem::path state_file() const {
+        return state_ / "npn-calculators" / (program_ + ".rem");
+    }
     bool has_rem() const;
     std::vector<std::uint8_t> read_rem() const;
     void write_rem(const std::vector<std::uint8_t>& bytes) const;
@@ -34,8 +40,9 @@ public:
 private:
     std::string program_;
     Use use_;
-    std::filesystem::path dir_, old_dir_;
-    std::string old_path_;
+    std::filesystem::path dir_, old_dir_, state_;
+    std::string old_path_, old_state_;
+    bool had_state_ = false;
 };
 
 }  // namespace testing_support

@@ -1,3 +1,5 @@
+// The key table: each key's step and limits, the keys that are not in the
+// table, and the redraw; every case compares the whole state after the key.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,97 +14,92 @@
 #include "tests/switching/support.h"
 #include "shell/real/real.h"
 
+namespace tigrun_test {
 namespace {
 
 namespace scan = shell::scan;
-
 using shell::Key;
-using namespace tigrun_test;
 
 class Keys : public StateTest {};
-
-// In the order of State.
-enum Quantity { UB, UV, IRV, RC, VER };
-Real* const QUANTITIES[] = {&tigrun::Ub, &tigrun::Uv, &tigrun::irv, &tigrun::Rc, &tigrun::Ver};
-Real& quantity(Quantity q) { return *QUANTITIES[q]; }
-
-struct StepCase {
-    const char* name;
-    Key key;
-    Quantity q;
-    Real from;
-    Real to;
-};
-
-std::ostream& operator<<(std::ostream& os, const StepCase& c) { return os << c.name; }
 
 // Decimal steps and limits are double values widened, as in the program.
 const Real TENTH = 0.1;
 const Real U_MIN = 0.8, UV_MIN = 0.9;
 
-const StepCase STEPS[] = {
-    {"b raises Ub", {'b'}, UB, 5.0, 5.0 + TENTH},
-    {"b stops at 100", {'b'}, UB, 99.95, 100},
-    {"b at 100 stays", {'b'}, UB, 100, 100},
-    {"Alt+B lowers Ub", ext(scan::ALT_B), UB, 5.0, 5.0 - TENTH},
-    {"Alt+B stops at 0.8", ext(scan::ALT_B), UB, 0.85, U_MIN},
-    {"Alt+B at 0.8 stays", ext(scan::ALT_B), UB, U_MIN, U_MIN},
-    {"v raises the gain", {'v'}, VER, 400, 410},
-    {"v stops at 100000", {'v'}, VER, 99995, 100000},
-    {"Alt+V lowers the gain", ext(scan::ALT_V), VER, 400, 390},
-    {"Alt+V stops at 10", ext(scan::ALT_V), VER, 15, 10},
-    {"Alt+V at 10 stays", ext(scan::ALT_V), VER, 10, 10},
-    {"r raises Rv", {'r'}, IRV, 73, 74},
-    {"r at 169 stays", {'r'}, IRV, 169, 169},
-    {"Alt+R lowers Rv", ext(scan::ALT_R), IRV, 73, 72},
-    {"Alt+R at 0 stays", ext(scan::ALT_R), IRV, 0, 0},
-    {"Up adds 1", ext(scan::UP), RC, 1000, 1001},
-    {"Down takes 1", ext(scan::DOWN), RC, 1000, 999},
-    {"Alt+Up adds 10", ext(scan::ALT_UP), RC, 1000, 1010},
-    {"Alt+Down takes 10", ext(scan::ALT_DOWN), RC, 1000, 990},
-    {"Ctrl+Up adds 1000", ext(scan::CTRL_UP), RC, 1000, 2000},
-    {"Ctrl+Down takes 1000", ext(scan::CTRL_DOWN), RC, 2500, 1500},
-    {"Ctrl+Down from 500 stops at 1", ext(scan::CTRL_DOWN), RC, 500, 1},
-    {"Ctrl+Up from 1 gives 1001", ext(scan::CTRL_UP), RC, 1, 1001},
-    {"Alt+Up from 999995 stops at 1000000", ext(scan::ALT_UP), RC, 999995, 1000000},
-    {"Ctrl+Up stops at 1000000", ext(scan::CTRL_UP), RC, 999500, 1000000},
-    {"Up at 1000000 stays", ext(scan::UP), RC, 1000000, 1000000},
-    {"Down at 1 stays", ext(scan::DOWN), RC, 1, 1},
-    {"Alt+Down from 5 stops at 1", ext(scan::ALT_DOWN), RC, 5, 1},
-    {"Rc is not snapped to the step", ext(scan::ALT_UP), RC, 1001, 1011},
-    {"e raises Uein", {'e'}, UV, 2.0, 2.0 + TENTH},
-    {"e stops at 100", {'e'}, UV, 99.99, 100},
-    {"Alt+E lowers Uein", ext(scan::ALT_E), UV, 2.0, 2.0 - TENTH},
-    {"Alt+E stops at 0.9", ext(scan::ALT_E), UV, 0.95, UV_MIN},
+// clang-format off
+const KeyCase CASES[] = {
+    {"b raises Ub", key('b'), [](State& s) { s.Ub = 5.0; }, [](State& s) { s.Ub = 5.0 + TENTH; }},
+    {"b stops at 100", key('b'), [](State& s) { s.Ub = 99.95; }, [](State& s) { s.Ub = 100; }},
+    {"b at 100 stays", key('b'), [](State& s) { s.Ub = 100; }, [](State& s) { s.Ub = 100; }},
+    {"Alt+B lowers Ub", ext(scan::ALT_B), [](State& s) { s.Ub = 5.0; }, [](State& s) { s.Ub = 5.0 - TENTH; }},
+    {"Alt+B stops at 0.8", ext(scan::ALT_B), [](State& s) { s.Ub = 0.85; }, [](State& s) { s.Ub = U_MIN; }},
+    {"Alt+B at 0.8 stays", ext(scan::ALT_B), [](State& s) { s.Ub = U_MIN; }, [](State& s) { s.Ub = U_MIN; }},
+    {"v raises the gain", key('v'), [](State& s) { s.Ver = 400; }, [](State& s) { s.Ver = 410; }},
+    {"v stops at 100000", key('v'), [](State& s) { s.Ver = 99995; }, [](State& s) { s.Ver = 100000; }},
+    {"Alt+V lowers the gain", ext(scan::ALT_V), [](State& s) { s.Ver = 400; }, [](State& s) { s.Ver = 390; }},
+    {"Alt+V stops at 10", ext(scan::ALT_V), [](State& s) { s.Ver = 15; }, [](State& s) { s.Ver = 10; }},
+    {"Alt+V at 10 stays", ext(scan::ALT_V), [](State& s) { s.Ver = 10; }, [](State& s) { s.Ver = 10; }},
+    {"r raises Rv", key('r'), [](State& s) { s.irv = 73; }, [](State& s) { s.irv = 74; }},
+    {"r at 169 stays", key('r'), [](State& s) { s.irv = 169; }, [](State& s) { s.irv = 169; }},
+    {"Alt+R lowers Rv", ext(scan::ALT_R), [](State& s) { s.irv = 73; }, [](State& s) { s.irv = 72; }},
+    {"Alt+R at 0 stays", ext(scan::ALT_R), [](State& s) { s.irv = 0; }, [](State& s) { s.irv = 0; }},
+    {"Up adds 1", ext(scan::UP), [](State& s) { s.Rc = 1000; }, [](State& s) { s.Rc = 1001; }},
+    {"Down takes 1", ext(scan::DOWN), [](State& s) { s.Rc = 1000; }, [](State& s) { s.Rc = 999; }},
+    {"Alt+Up adds 10", ext(scan::ALT_UP), [](State& s) { s.Rc = 1000; }, [](State& s) { s.Rc = 1010; }},
+    {"Alt+Down takes 10", ext(scan::ALT_DOWN), [](State& s) { s.Rc = 1000; }, [](State& s) { s.Rc = 990; }},
+    {"Ctrl+Up adds 1000", ext(scan::CTRL_UP), [](State& s) { s.Rc = 1000; }, [](State& s) { s.Rc = 2000; }},
+    {"Ctrl+Down takes 1000", ext(scan::CTRL_DOWN), [](State& s) { s.Rc = 2500; }, [](State& s) { s.Rc = 1500; }},
+    {"Ctrl+Down from 500 stops at 1", ext(scan::CTRL_DOWN), [](State& s) { s.Rc = 500; }, [](State& s) { s.Rc = 1; }},
+    {"Ctrl+Up from 1 gives 1001", ext(scan::CTRL_UP), [](State& s) { s.Rc = 1; }, [](State& s) { s.Rc = 1001; }},
+    {"Alt+Up from 999995 stops at 1000000", ext(scan::ALT_UP), [](State& s) { s.Rc = 999995; }, [](State& s) { s.Rc = 1000000; }},
+    {"Ctrl+Up stops at 1000000", ext(scan::CTRL_UP), [](State& s) { s.Rc = 999500; }, [](State& s) { s.Rc = 1000000; }},
+    {"Up at 1000000 stays", ext(scan::UP), [](State& s) { s.Rc = 1000000; }, [](State& s) { s.Rc = 1000000; }},
+    {"Down at 1 stays", ext(scan::DOWN), [](State& s) { s.Rc = 1; }, [](State& s) { s.Rc = 1; }},
+    {"Alt+Down from 5 stops at 1", ext(scan::ALT_DOWN), [](State& s) { s.Rc = 5; }, [](State& s) { s.Rc = 1; }},
+    {"Rc is not snapped to the step", ext(scan::ALT_UP), [](State& s) { s.Rc = 1001; }, [](State& s) { s.Rc = 1011; }},
+    {"e raises Uein", key('e'), [](State& s) { s.Uv = 2.0; }, [](State& s) { s.Uv = 2.0 + TENTH; }},
+    {"e stops at 100", key('e'), [](State& s) { s.Uv = 99.99; }, [](State& s) { s.Uv = 100; }},
+    {"Alt+E lowers Uein", ext(scan::ALT_E), [](State& s) { s.Uv = 2.0; }, [](State& s) { s.Uv = 2.0 - TENTH; }},
+    {"Alt+E stops at 0.9", ext(scan::ALT_E), [](State& s) { s.Uv = 0.95; }, [](State& s) { s.Uv = UV_MIN; }},
 };
+// clang-format on
 
-class KeySteps : public Keys, public ::testing::WithParamInterface<StepCase> {};
+class KeySteps : public StateTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(KeySteps, ChangesItsQuantityOnlyAndClampsAtItsLimit) {
-    const StepCase& c = GetParam();
-    quantity(c.q) = c.from;
-    const State before = now();
-    press(c.key);
-    State expected = before;
-    expected[c.q] = c.to;
-    EXPECT_EQ(now(), expected);
+TEST_P(KeySteps, ChangeTheStateAsTheTableSays) {
+    State start = defaults_state();
+    GetParam().start(start);
+    State want = start;
+    GetParam().expect(want);
+    load(start);
+    ASSERT_TRUE(press(GetParam().key));
+    EXPECT_TRUE(same_bits(want, capture()));
 }
-INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(STEPS), testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, KeySteps, ::testing::ValuesIn(CASES), testing_support::CaseName());
+
+// The cases start from the defaults as written down here; the program's own
+// are those after the first results pass.
+TEST_F(Keys, CasesStartFromTheProgramsDefaults) {
+    schematic_with({});
+    EXPECT_TRUE(same_bits(defaults_state(), capture()));
+}
 
 // Holding a key down runs into the limit and stays there.
 TEST_F(Keys, RepeatedLoweringEndsAtTheLowerLimits) {
     struct {
         Key key;
-        Quantity q;
+        Real* value;
         Real limit;
+        const char* name;
     } runs[] = {
-        {ext(scan::ALT_B), UB, U_MIN}, {ext(scan::ALT_E), UV, UV_MIN}, {ext(scan::ALT_V), VER, 10},
-        {ext(scan::ALT_R), IRV, 0},    {ext(scan::CTRL_DOWN), RC, 1},
+        {ext(scan::ALT_B), &tigrun::Ub, U_MIN, "Ub"}, {ext(scan::ALT_E), &tigrun::Uv, UV_MIN, "Uv"},
+        {ext(scan::ALT_V), &tigrun::Ver, 10, "Ver"},  {ext(scan::ALT_R), &tigrun::irv, 0, "irv"},
+        {ext(scan::CTRL_DOWN), &tigrun::Rc, 1, "Rc"},
     };
     for (const auto& r : runs) {
         tigrun::defaults();
         for (int k = 0; k < 200; ++k) press(r.key);
-        EXPECT_EQ(quantity(r.q), r.limit) << "quantity " << r.q;
+        EXPECT_EQ(*r.value, r.limit) << r.name;
     }
 }
 
@@ -185,7 +182,7 @@ TEST_P(Redraw, OnlyTableKeysRedrawAndOnlyTheyChangeAValue) {
     const RedrawCase& c = GetParam();
     EXPECT_EQ(marker_survives(c.key), !c.redraws);
     if (!c.redraws) {
-        EXPECT_EQ(now(), DEFAULTS);
+        EXPECT_TRUE(same_bits(defaults_state(), capture()));
     }
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Redraw, ::testing::ValuesIn(REDRAW_CASES),
@@ -207,3 +204,4 @@ TEST_F(KeyRuns, CursorKeysSetRcOnScreen) {
 }
 
 }  // namespace
+}  // namespace tigrun_test

@@ -32,21 +32,9 @@ protected:
     }
 };
 
-struct Inputs {
-    Real Ub, Uv, irv, Rc, Ver;
-};
-
-void set(const Inputs& in) {
-    tigrun::Ub = in.Ub;
-    tigrun::Uv = in.Uv;
-    tigrun::irv = in.irv;
-    tigrun::Rc = in.Rc;
-    tigrun::Ver = in.Ver;
-}
-
 struct ShownCase {
     const char* name;
-    Inputs in;
+    State in;
     // in the order of FIELDS
     const char* shown[9];
 };
@@ -90,7 +78,7 @@ class ResultFields : public Results, public ::testing::WithParamInterface<ShownC
 
 TEST_P(ResultFields, ShowTheInputsAndResults) {
     const ShownCase& c = GetParam();
-    set(c.in);
+    load(c.in);
     tigrun::Anzeige();
     for (int k = 0; k < FIELD_COUNT; ++k)
         EXPECT_EQ(shown(screen(), Field(k)), c.shown[k]) << FIELDS[k].label;
@@ -101,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResultFields, ::testing::ValuesIn(SHOWN),
 // Every field in its colour on the drawing's light grey, cleared to its end.
 TEST_F(Results, FieldsHaveTheirColoursOnTheDrawingBackground) {
     tigrun::Anzeige();
-    for (int f = 0; f < FIELD_COUNT; ++f)
-        EXPECT_TRUE(testing_support::field_shows(screen(), FIELDS[f], SHOWN[0].shown[f]));
+    for (int f = 0; f < FIELD_COUNT; ++f) EXPECT_TRUE(field_shows(screen(), f, SHOWN[0].shown[f]));
 }
 
 // By hand: Ibasis = (2 V - 0.6 V) / 1 kOhm = 1.4 mA, Ic = (5 V - 0.2 V) /
@@ -116,7 +103,7 @@ TEST_F(Results, ResultsAreStoredForTheDefaults) {
 
 // With the lowest voltages both currents stay positive: 0.3 mA and 0.6 mA.
 TEST_F(Results, LowerLimitsGivePositiveCurrents) {
-    set({0.8, 0.9, 73, 1000, 400});
+    load({0.8, 0.9, 73, 1000, 400});
     tigrun::Anzeige();
     EXPECT_NEAR(static_cast<double>(tigrun::Ibasis), 0.3e-3, 1e-15);
     EXPECT_NEAR(static_cast<double>(tigrun::Ic), 0.6e-3, 1e-15);
@@ -192,7 +179,7 @@ TEST_F(Results, NothingOutsideTheFieldsIsTouched) {
     };
     for (const ShownCase& c : SHOWN) {
         SCOPED_TRACE(c.name);
-        set(c.in);
+        load(c.in);
         tigrun::Anzeige();
         for (int y = 1; y <= shell::ROWS; ++y)
             for (int x = 1; x <= shell::COLS; ++x)
@@ -204,7 +191,7 @@ TEST_F(Results, NothingOutsideTheFieldsIsTouched) {
 
 // A cleared field shows only the new text, also after a longer one.
 TEST_F(Results, AShorterValueReplacesALongerOne) {
-    set({100, 100, 0, 1, 100000});
+    load({100, 100, 0, 1, 100000});
     tigrun::Anzeige();
     tigrun::defaults();
     tigrun::Anzeige();

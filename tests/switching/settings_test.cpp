@@ -69,7 +69,7 @@ TEST_F(Settings, FieldsStandInFileOrder) {
     // And back: the image read over the defaults gives the same values.
     tigrun::defaults();
     ASSERT_TRUE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
-    EXPECT_EQ(now(), (State{12.5, 3.3, 121, 4711, 1230}));
+    EXPECT_TRUE(same_bits(State{12.5, 3.3, 121, 4711, 1230}, capture()));
 }
 
 struct DamagedCase {
@@ -97,9 +97,10 @@ const DamagedCase DAMAGED[] = {
     {"Uein infinite", 20, std::numeric_limits<Real>::infinity()},
 };
 
-// The slot in State of the field at a file offset.
-int slot_of(std::size_t offset) {
-    const int slot[] = {0, 2, 1, 3, 4};  // file field -> State index
+// The member of State of the field at a file offset.
+Real State::*slot_of(std::size_t offset) {
+    static constexpr Real State::*slot[] = {&State::Ub, &State::irv, &State::Uv, &State::Rc,
+                                            &State::Ver};  // in file order
     return slot[offset / 10];
 }
 
@@ -114,8 +115,8 @@ TEST_P(SettingsRead, ADamagedFieldTakesItsDefaultTheOthersAreKept) {
     put_real(file, c.offset, c.value);
     EXPECT_FALSE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
     State expected = {12.0, 2.0, 73, 2200, 400};
-    expected[slot_of(c.offset)] = DEFAULTS[slot_of(c.offset)];
-    EXPECT_EQ(now(), expected);
+    expected.*slot_of(c.offset) = defaults_state().*slot_of(c.offset);
+    EXPECT_TRUE(same_bits(expected, capture()));
 }
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsRead, ::testing::ValuesIn(DAMAGED),
                          testing_support::CaseName());
@@ -134,7 +135,7 @@ TEST_F(Settings, NonCanonicalRealsTakeTheirDefault) {
         std::copy(bad.begin(), bad.end(), file.begin() + 40);
         tigrun::defaults();
         EXPECT_FALSE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
-        EXPECT_EQ(now(), (State{12.0, 2.0, 73, 1000, 400}));
+        EXPECT_TRUE(same_bits(State{12.0, 2.0, 73, 1000, 400}, capture()));
     }
 }
 
@@ -153,9 +154,9 @@ TEST_F(Settings, ValuesAtTheLimitsAreTakenOver) {
         put_real(file, c.offset, c.value);
         tigrun::defaults();
         EXPECT_TRUE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
-        State expected = DEFAULTS;
-        expected[slot_of(c.offset)] = c.value;
-        EXPECT_EQ(now(), expected);
+        State expected = defaults_state();
+        expected.*slot_of(c.offset) = c.value;
+        EXPECT_TRUE(same_bits(expected, capture()));
     }
 }
 
@@ -166,7 +167,7 @@ TEST_F(Settings, ShortFileFillsTheLeadingFields) {
     file.resize(10);
     tigrun::defaults();
     EXPECT_TRUE(shell::decode_settings(tigrun::settings, file.data(), file.size()));
-    EXPECT_EQ(now(), (State{24.0, 2.0, 73, 1000, 400}));
+    EXPECT_TRUE(same_bits(State{24.0, 2.0, 73, 1000, 400}, capture()));
 }
 
 class SettingsFile : public RunTest {
@@ -221,9 +222,9 @@ TEST_F(SettingsFile, ADamagedFileOnDiskKeepsItsSoundFields) {
         put_real(file, c.offset, c.value);
         dir.write_rem(file);
         const shell::Screen s = run_keys("");
-        State expected = DEFAULTS;
-        expected[0] = 12.0;
-        EXPECT_EQ(now(), expected);
+        State expected = defaults_state();
+        expected.Ub = 12.0;
+        EXPECT_TRUE(same_bits(expected, capture()));
         EXPECT_EQ(shown(s, UB), "12.0 V");
         Bytes repaired = default_file();
         put_real(repaired, 0, 12.0);

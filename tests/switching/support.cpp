@@ -2,17 +2,28 @@
 
 namespace tigrun_test {
 
-void press(shell::Key k) {
-    ASSERT_TRUE(testing_support::press(k))
-        << "no key row for code " << int(k.code) << " scan " << int(k.scan);
+State capture() {
+    using namespace tigrun;
+    return {Ub, Uv, irv, Rc, Ver};
 }
 
-State now() { return {tigrun::Ub, tigrun::Uv, tigrun::irv, tigrun::Rc, tigrun::Ver}; }
-const State DEFAULTS = {5.0, 2.0, 73, 1000, 400};
-
-std::string shown(const shell::Screen& s, Field f) {
-    return testing_support::field_text(s, FIELDS[f]);
+void load(const State& s) {
+    using namespace tigrun;
+    Ub = s.Ub;
+    Uv = s.Uv;
+    irv = s.irv;
+    Rc = s.Rc;
+    Ver = s.Ver;
 }
-std::string shown(Field f) { return shown(shell::screen(), f); }
+
+State defaults_state() { return {5.0, 2.0, 73, 1000, 400}; }
+
+::testing::AssertionResult same_bits(const State& e, const State& a) {
+    static constexpr RealField<State> reals[] = {
+        {"Ub", &State::Ub}, {"Uv", &State::Uv},   {"irv", &State::irv},
+        {"Rc", &State::Rc}, {"Ver", &State::Ver},
+    };
+    return same_fields<State>(e, a, reals, {});
+}
 
 }  // namespace tigrun_test

@@ -1,52 +1,30 @@
-// Helpers for the tigrun tests: a fresh state, keys pressed through the
-// program's own key table, the inputs as one value, the value fields read
-// back, and the fixtures.
+// Helpers for the tigrun tests: the inputs as one value; the rest is the
+// three programs' shared test support.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <array>
-#include <string>
-
 #include "shell/console/console.h"
 #include "shell/console/screen.h"
-#include "switching/tigrun.h"
-#include "tests/support/keys.h"
-#include "tests/support/script_host.h"
-#include "tests/support/test_name.h"
-#include "tests/switching/fields.h"
 #include "shell/real/real.h"
+#include "switching/tigrun.h"
+#include "tests/support/program_test.h"
+#include "tests/switching/fields.h"
 
 namespace tigrun_test {
 
-// Every global back to what a fresh process holds after the defaults.
-using testing_support::fresh_state;
+using namespace program_test;
 
-using testing_support::ext;
-using testing_support::key;
-
-// Runs the action the program's key table holds for the key; fails the
-// test when the table holds none.
-void press(shell::Key k);
-
-// The five inputs: Ub, Uv, irv, Rc, Ver.
-using State = std::array<Real, 5>;
-State now();
-extern const State DEFAULTS;
-
-// The field's text, without the blanks at its end.
-std::string shown(const shell::Screen& s, Field f);
-std::string shown(Field f);
-
-// A fresh console and a fresh state.
-class StateTest : public testing_support::ConsoleTest {
-protected:
-    void SetUp() override { fresh_state(); }
+// Every input of the program, as the settings file keeps them.
+struct State {
+    Real Ub, Uv, irv, Rc, Ver;
 };
-
-// Whole runs from a fresh state, in a scratch directory of their own.
-class RunTest : public testing_support::FlowTest {
-protected:
-    void SetUp() override { fresh_state(); }
-};
+State capture();
+void load(const State& s);
+// The defaults, written down by hand.
+State defaults_state();
+// Bit-for-bit comparison, naming the first field that differs.
+::testing::AssertionResult same_bits(const State& expected, const State& actual);
+using program_test::same_bits;
+using KeyCase = program_test::KeyCase<State>;
 
 }  // namespace tigrun_test

@@ -59,7 +59,7 @@ tm_wait_text "$MESSAGE"
 start=$(now_ms)
 tm_expect_exit 1
 tm_check '[ $(($(now_ms) - start)) -ge 4000 ]' "the message stood less than five seconds"
-tm_check '[ "$(cat err.txt)" = "vardek: vardek.rem: File too large" ]' "on stderr: $(cat err.txt)"
+tm_check '[ "$(cat err.txt)" = "vardek: vardek.rem: Datei zu groß" ]' "on stderr: $(cat err.txt)"
 tm_expect_stty_same
 tm_check '[ "$(tm_cursor | cut -d" " -f3)" = 1 ]' "cursor hidden at the end"
 tm_check '[ -z "$(ls | grep -e "\.tmp$" -e "^vardek\.rem$")" ]' "left behind: $(ls)"
@@ -152,11 +152,11 @@ if [ "$(id -u)" -eq 0 ]; then
     done
 
     TM_CASE="the user's own link in a sticky directory"
-    rm sticky/vardek.rem && ln -s ../mine/own.rem sticky/vardek.rem
+    rm sticky/vardek.rem && ln -s ../mine/own.rem sticky/vardek.rem && : >mine/own.rem
     to_schematic sh -c 'cd sticky && exec ./vardek'
     tm_keys Escape
     tm_expect_exit 0
-    tm_check '[ -s mine/own.rem ] && [ -L sticky/vardek.rem ]' "not saved through the link"
+    tm_check '[ ! -s mine/own.rem ] && [ -L sticky/vardek.rem ]' "saved through the link"
 else
     echo "skipped: planting another user's files needs root"
 fi
@@ -219,7 +219,7 @@ else
     tm_wait_text "$MESSAGE"
     tm_expect_exit 1
     tm_expect_stty_same
-    tm_check '[ "$(cat err.txt)" = "vardek: vardek.rem: Too many open files" ]' "on stderr: $(cat err.txt)"
+    tm_check '[ "$(cat err.txt)" = "vardek: vardek.rem: zu viele offene Dateien" ]' "on stderr: $(cat err.txt)"
 fi
 
 tm_done
