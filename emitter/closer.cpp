@@ -143,8 +143,8 @@ void closer(const shell::Signal& s) {
     if (!d.bias.positive) {
         const Stage st = stage();
         closer_hint(
-            "negativ: %s berechnet %.4Lg Ohm: UBasis %.3Lf V liegt über Ub; Re, Rc "
-            "oder Ube kleiner oder Uc größer wählen",
+            "negativ: %s berechnet %.4Lg Ohm: UBasis %.3Lf V liegt über Ub; Re oder "
+            "Ube kleiner, Rc oder Uc größer wählen",
             st.divider.r1_given ? "R2" : "R1", wide(st.divider.computed), wide(st.UBasis));
         shell::closer_hints();
         return;
