@@ -18,6 +18,7 @@ const shell::Program& shell::the_program() {
         .keys = solmir::keys,
         .report = solmir::report,
         .netlist = solmir::netlist,
+        .closer = solmir::closer,
     };
     return program;
 }

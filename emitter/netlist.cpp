@@ -1,6 +1,7 @@
 // vardek's design for ngspice: the divider, Rc, Re and the trimmer split at
 // its wiper with the electrolytic capacitor from the wiper to ground, and
-// an input source through a coupling capacitor at the base.
+// an input source through a coupling capacitor at the base; the
+// capacitors those of the closer calculation.
 #include <cstdio>
 
 #include "emitter/vardek.h"
@@ -9,12 +10,15 @@
 namespace vardek {
 namespace {
 
-// The drawing's electrolytic capacitor.
-constexpr double ELKO = 5e-6;
+// The drawing's electrolytic capacitor where there is no trimmer for it to
+// bypass: it stays as drawn and does nothing.
+constexpr long double ELKO = 5e-6L;
 
 }  // namespace
 
-void netlist() {
+const char* netlist(const shell::Signal& signal) {
+    const Closer d = closer_design(signal);
+    if (!d.bias.positive) return "berechneter Widerstand <= 0: keine Netzliste, siehe --report";
     const Stage s = stage();
     shell::spice_begin(shell::the_program(), Ub);
     shell::spice_divider(s.divider);
@@ -24,8 +28,9 @@ void netlist() {
     shell::spice_comment("der Elko vom Schleifer nach Masse");
     shell::spice_part("RPA", "p", "w", s.Rp / 2);
     shell::spice_part("RPB", "w", "0", s.Rp / 2);
-    shell::spice_part("CE", "w", "0", ELKO);
-    shell::spice_input();
+    shell::spice_part("CE", "w", "0", d.caps.has_ce ? d.caps.ce : ELKO);
+    shell::spice_input(signal, d.caps.cin);
+    shell::spice_load(signal, "c", d.caps.cout);
     shell::spice_transistor(Ver, Ube, s.ic);
 
     shell::spice_operating_point("v(b) v(e) v(c) @q1[ic] @q1[ib]");
@@ -33,6 +38,7 @@ void netlist() {
     shell::spice_gain("c", "b");
     shell::spice_screen(report, {"Verstärkung:"});
     shell::spice_end();
+    return nullptr;
 }
 
 }  // namespace vardek

@@ -18,6 +18,7 @@ const shell::Program& shell::the_program() {
         .keys = vardek::keys,
         .report = vardek::report,
         .netlist = vardek::netlist,
+        .closer = vardek::closer,
     };
     return program;
 }

@@ -4,23 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <type_traits>
 
+#include "shell/closer.h"
 #include "shell/report.h"
 #include "shell/version.h"
 
 namespace shell {
 namespace {
-
-// ngspice's own constants, so that its thermal voltage at 27 °C is this one.
-constexpr long double BOLTZMANN = 1.38064852e-23L;  // J/K
-constexpr long double CHARGE = 1.6021766208e-19L;   // C
-constexpr long double KELVIN_27 = 300.15L;
-// The amplifiers' coupling capacitor at the input.
-constexpr double COUPLING = 10e-6;
-// The model's saturation current where the design gives no positive
-// collector current to set it from.
-constexpr long double IS_FALLBACK = 1e-14L;
 
 // The shortest decimal that reads back as this very value: 21 digits tell
 // every 80-bit value apart, most take far fewer, and a value that is a
@@ -41,20 +31,11 @@ void print_number(long double value) {
     std::printf("%s", text);
 }
 
-// ngspice's command line would take these as redirections, pipes or the
-// start of a comment: they are left out of an echo.
+// Inside the echo's quotes ngspice still splits at ";" and reads these
+// as a variable, a quote's end or an escape: they are left out.
 void print_for_echo(const char* text) {
     for (; *text; ++text)
-        if (!std::strchr("<>|;&$`'\"\\", *text)) std::putchar(*text);
-}
-
-// A value as the printing and the model's formula take it.
-template <class R>
-long double wide(R v) {
-    if constexpr (std::is_same_v<R, long double>)
-        return v;
-    else
-        return static_cast<double>(v);
+        if (!std::strchr(";$`'\"\\<|&", *text)) std::putchar(*text);
 }
 
 }  // namespace
@@ -62,12 +43,15 @@ long double wide(R v) {
 void spice_begin(const Program& p, Real Ub) {
     std::printf("* %s: %s, %s %s\n", p.settings.name, p.title, p.settings.name, VERSION);
     std::printf("* ngspice -b DATEI rechnet den Arbeitspunkt nach.\n");
+    // The defaults (reltol 1e-3) leave currents of a few µA wrong at tens
+    // of volts; these hold every figure to well under 0.1 %.
+    std::printf(".options reltol=1e-7 abstol=1e-15 vntol=1e-9 gmin=1e-15\n");
     spice_part("VUB", "ub", "0", Ub);
 }
 
-void spice_part(const char* name, const char* from, const char* to, Real value) {
+void spice_part(const char* name, const char* from, const char* to, long double value) {
     std::printf("%s %s %s ", name, from, to);
-    print_number(wide(value));
+    print_number(value);
     std::printf("\n");
 }
 
@@ -79,29 +63,35 @@ void spice_divider(const Divider& d) {
     spice_part("R2", "b", "0", d.r1_given ? d.computed : d.given);
 }
 
-void spice_input() {
-    spice_comment("NFein: Quelle ueber den Koppelkondensator an die Basis");
+void spice_input(const Signal& s, long double cin) {
+    spice_comment("NFein: Quelle mit Rs ueber den Koppelkondensator an die Basis");
     std::printf("VIN in 0 DC 0 AC 1\n");
-    spice_part("CIN", "in", "b", COUPLING);
+    // An ideal source (Rs 0) drives the capacitor straight.
+    if (s.rs > 0) spice_part("RS", "in", "s", s.rs);
+    spice_part("CIN", s.rs > 0 ? "s" : "in", "b", cin);
+}
+
+void spice_load(const Signal& s, const char* node, long double cout) {
+    if (!s.load) return;
+    spice_comment("NFaus: die Last RL ueber den Koppelkondensator");
+    spice_part("COUT", node, "o", cout);
+    spice_part("RL", "o", "0", s.rl);
 }
 
 void spice_transistor(Real gain, Real base_emitter, Real collector) {
-    const long double Ver = wide(gain), Ube = wide(base_emitter), ic = wide(collector);
-    const long double VT = BOLTZMANN * KELVIN_27 / CHARGE;
-    long double IS = ic / std::expm1(Ube / VT);
+    const Transistor t = netlist_transistor(gain, base_emitter, collector);
     std::printf("Q1 c b e QNPN\n");
     std::printf("* IS = Ic / (exp(Ube / VT) - 1), VT = k * 300.15 K / q = %.9Lf V (27 Grad C):\n",
-                VT);
-    if (std::isfinite(IS) && IS > 0) {
-        std::printf("* so ist U_BE = Ube = %.6Lg V beim berechneten Ic = %.6Lg A\n", Ube, ic);
-    } else {
-        IS = IS_FALLBACK;
-        std::printf("* Ic = %.6Lg A setzt kein IS, es gilt IS = %Lg A\n", ic, IS);
-    }
+                thermal_voltage());
+    if (t.IS_from_screen)
+        std::printf("* so ist U_BE = Ube = %.6Lg V beim berechneten Ic = %.6Lg A\n",
+                    wide(base_emitter), wide(collector));
+    else
+        std::printf("* Ic = %.6Lg A setzt kein IS, es gilt IS = %Lg A\n", wide(collector), t.IS);
     std::printf(".model QNPN NPN(BF=");
-    print_number(Ver);
+    print_number(t.BF);
     std::printf(" IS=");
-    print_number(IS);
+    print_number(t.IS);
     std::printf(")\n");
 }
 
@@ -110,7 +100,7 @@ void spice_operating_point(const char* vectors) {
 }
 
 void spice_screen(std::span<const ReportRow> rows, std::initializer_list<const char*> labels) {
-    std::printf("echo Bildschirm:");
+    std::printf("echo \"Bildschirm:");
     const char* gap = " ";
     for (const char* label : labels) {
         char text[FIELD_TEXT_MAX], ascii[2 * FIELD_TEXT_MAX];
@@ -123,11 +113,12 @@ void spice_screen(std::span<const ReportRow> rows, std::initializer_list<const c
         print_for_echo(ascii);
         gap = ", ";
     }
-    std::printf("\n");
+    std::printf("\"\n");
 }
 
 void spice_gain(const char* out, const char* in) {
     std::printf("ac lin 1 1k 1k\nlet gain = mag(v(%s)) / mag(v(%s))\nprint gain\n", out, in);
+    std::printf("echo \"ngspice: Verstaerkung $&gain bei 1 kHz\"\n");
 }
 
 void spice_end() { std::printf("quit 0\n.endc\n.end\n"); }

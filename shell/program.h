@@ -10,6 +10,8 @@
 
 namespace shell {
 
+struct Signal;  // shell/closer.h
+
 // One row of a key table: the plain codes that trigger it, and the scan code
 // after a 0 that does (0 when none).
 struct KeyRow {
@@ -41,7 +43,10 @@ struct Program {
     void (*Anzeige)();  // every result and value field
     std::span<const KeyRow> keys;
     std::span<const ReportRow> report;  // every value field, in screen order
-    void (*netlist)();                  // the design for ngspice, on standard output
+    // The design for ngspice on standard output; where there is none to
+    // give, nothing is written and the reason is returned (else null).
+    const char* (*netlist)(const Signal& signal);
+    void (*closer)(const Signal& signal);  // the report's closer section
 };
 
 // The program this executable runs; each program defines it.

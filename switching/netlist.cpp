@@ -10,7 +10,7 @@
 
 namespace tigrun {
 
-void netlist() {
+const char* netlist(const shell::Signal&) {
     shell::spice_begin(shell::the_program(), Ub);
     shell::spice_comment("Uein ueber Rv an die Basis");
     shell::spice_part("VIN", "in", "0", Uv);
@@ -23,6 +23,7 @@ void netlist() {
     shell::spice_operating_point("v(b) v(c) @q1[ic] @q1[ib]");
     shell::spice_screen(report, {"Rv=", "Ic", "I Basis", "Übersteuerungsfaktor (m) ==>"});
     shell::spice_end();
+    return nullptr;
 }
 
 }  // namespace tigrun

@@ -18,6 +18,7 @@ const shell::Program& shell::the_program() {
         .keys = tigrun::keys,
         .report = tigrun::report,
         .netlist = tigrun::netlist,
+        .closer = tigrun::closer,
     };
     return program;
 }

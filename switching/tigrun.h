@@ -3,6 +3,7 @@
 #include <span>
 
 #include "switching/state.h"
+#include "shell/closer.h"
 #include "shell/program.h"
 
 namespace tigrun {
@@ -21,6 +22,11 @@ void Anzeige();                                         // anzeige.cpp
 extern const std::span<const shell::KeyRow> keys;       // keys.cpp
 extern const shell::SettingsLayout settings;            // settings.cpp
 extern const std::span<const shell::ReportRow> report;  // report.cpp
-void netlist();                                         // netlist.cpp
+const char* netlist(const shell::Signal& signal);       // netlist.cpp
+
+// The closer operating point of the present design, and the report's
+// closer section on standard output (closer.cpp).
+shell::OperatingPoint closer_point();
+void closer(const shell::Signal& signal);
 
 }  // namespace tigrun

@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
-"""How rough is rough: the screen against ngspice for a few telling designs.
+"""How rough is rough: the screen, the report's closer calculation and
+ngspice side by side, for a few telling designs and as the spread over a
+few hundred random ones.
 
 Writes each design as a settings file, lets the built program write its
-netlist (NAME --spice FILE), runs ngspice -b on it and puts the screen's
-values (the netlist's echo lines) beside ngspice's into a table: in English
-into README.md, in German into the description files, each between its
-marker lines.
+netlist (NAME --spice FILE) and its report (NAME --report FILE), runs
+ngspice -b on the netlist and puts the screen's values (the netlist's echo
+lines) and the closer ones beside ngspice's into tables: in English into
+README.md, in German into the description files, each between its marker
+lines. The random designs come from a fixed seed, so the tables are the
+same from run to run.
 
     tools/roughness.py BUILD_DIR           rewrite the tables
     tools/roughness.py BUILD_DIR --check   exit 1 where a table is not current
 """
 import math
 import os
+import random
+import statistics
 import re
 import struct
 import subprocess
@@ -69,7 +75,7 @@ DESIGNS = [
     ('tigrun', {}, ['Ic', 'Uce'], None, 'defaults, m = {m}', 'Grundwerte, m = {m}'),
     ('tigrun', {'irv': 111}, ['Ic', 'Uce'], None, 'Rv {Rv}, m = {m}', 'Rv {Rv}, m = {m}'),
     ('tigrun', {'irv': 111}, ['Ic', 'Uce'], 1 / 3,
-     'Rv {Rv}, m = {m}, BF = ß/3', 'Rv {Rv}, m = {m}, BF = ß/3'),
+     'Rv {Rv}, m = {m}, BF = ß/3', 'Rv {Rv}, m = {m}, BF ß/3'),
     ('tigrun', {'irv': 123}, ['Ic', 'Uce'], None, 'Rv {Rv}, m = {m}', 'Rv {Rv}, m = {m}'),
     ('tigrun', {'irv': 129}, ['Ic', 'Uce'], None, 'Rv {Rv}, m = {m}', 'Rv {Rv}, m = {m}'),
 ]
@@ -100,12 +106,38 @@ def run(argv, **kw):
     return subprocess.run(argv, capture_output=True, text=True, check=True, **kw).stdout
 
 
-def simulate(build, program, changes, factor):
+# The closer calculation's line of each quantity, and the unit prefixes.
+CLOSER = {'Ic': 'Ic=', 'Uc': 'Uc=', 'Ue': 'Ue=', 'UBasis': 'UBasis=', 'Uce': 'Uce=',
+          'gain': 'Verstärkung='}
+PREFIX = {'G': 1e9, 'M': 1e6, 'k': 1e3, 'm': 1e-3, 'µ': 1e-6, 'n': 1e-9, 'p': 1e-12}
+
+
+def closer_values(report):
+    """The closer section's values in base units, and its hints."""
+    section = report.split('\nNachrechnung', 1)[1] if '\nNachrechnung' in report else ''
+    body, _, hints = section.partition('\nHinweise')
+    values = {}
+    for line in body.splitlines()[1:]:
+        m = re.match(r'^(.*=) +(-?[0-9.]+(?:e[-+][0-9]+)?)(?: (\S+))?$', line)
+        if m:
+            unit = m.group(3) or ''
+            factor = PREFIX.get(unit[0], 1) if len(unit) > 1 and unit not in ('Hz', 'Ohm') else 1
+            values[m.group(1)] = float(m.group(2)) * factor
+    return values, hints
+
+
+def simulate(build, program, changes, factor, settings=None):
     with tempfile.TemporaryDirectory() as tmp:
         rem = os.path.join(tmp, program + '.rem')
         with open(rem, 'wb') as f:
-            f.write(settings_file(program, changes))
-        netlist = run([os.path.join(build, program), '--spice', rem])
+            f.write(settings or settings_file(program, changes))
+        report = run([os.path.join(build, program), '--report', rem])
+        closer = closer_values(report)
+        spice = subprocess.run([os.path.join(build, program), '--spice', rem],
+                               capture_output=True, text=True)
+        if spice.returncode != 0:
+            return None, {}, closer
+        netlist = spice.stdout
         if factor:
             bf = float(re.search(r'BF=([^ )]+)', netlist).group(1)) * factor
             netlist = re.sub(r'BF=[^ )]+', f'BF={bf:.6g}', netlist)
@@ -115,14 +147,14 @@ def simulate(build, program, changes, factor):
         out = run(['ngspice', '-b', cir], cwd=tmp)
     vectors = dict(re.findall(r'^(\S+) = (\S+)$', out, re.M))
     screen = ' '.join(re.findall(r'^Bildschirm: (.*)$', out, re.M))
-    return screen, vectors
+    return screen, vectors, closer
 
 
 def rows(build):
     for program, changes, quantities, factor, english, german in DESIGNS:
-        screen, vectors = simulate(build, program, changes, factor)
+        screen, vectors, (closer, _) = simulate(build, program, changes, factor)
         named = {}
-        for key, pattern in (('m', r'\(m\) == ([0-9.]+)'), ('Rv', r'Rv= ([0-9.]+ Kohm)')):
+        for key, pattern in (('m', r'\(m\) ==> ([0-9.]+)'), ('Rv', r'Rv= ([0-9.]+ Kohm)')):
             found = re.search(pattern, screen)
             named[key] = found.group(1) if found else ''
         english, german = english.format(**named), german.format(**named)
@@ -132,6 +164,10 @@ def rows(build):
             decimals = len(shown.split('.')[1]) if '.' in shown else 0
             value = float(vectors[vector]) * scale
             spice = f'{value:.{decimals}f}'
+            near = closer.get(CLOSER[q])
+            if near is None and q == 'Uce':
+                near = closer.get('Uce=')
+            near_text = f'{near * scale:.{decimals}f}' if near is not None and not factor else ''
             change = (value - float(shown)) / float(shown) * 100
             unit = {'Ic': 'mA', 'gain': ''}.get(q, 'V')
             if abs(change) < 0.05:
@@ -140,26 +176,114 @@ def rows(build):
                 change_text = f'{change:+.1f} %'
             else:
                 change_text = f'{change:+.0f} %'
-            yield program, english, german, q, f'{shown} {unit}'.strip(), f'{spice} {unit}'.strip(), \
+            yield program, english, german, q, f'{shown} {unit}'.strip(), \
+                f'{near_text} {unit}'.strip() if near_text else '–', f'{spice} {unit}'.strip(), \
                 change_text
 
 
 def markdown(table):
-    lines = ['| program | design | quantity | screen | ngspice | ngspice − screen |',
-             '|---|---|---|---:|---:|---:|']
-    for program, english, _, q, shown, spice, change in table:
-        lines.append(f'| `{program}` | {english} | {q} | {shown} | {spice} | {change} |')
+    lines = ['| program | design | quantity | screen | closer | ngspice | ngspice − screen |',
+             '|---|---|---|---:|---:|---:|---:|']
+    for program, english, _, q, shown, near, spice, change in table:
+        lines.append(f'| `{program}` | {english} | {q} | {shown} | {near} | {spice} | {change} |')
     return '\n'.join(lines) + '\n'
 
 
-def plain(table, program):
+def plain(table, program, spread):
     mine = [r for r in table if r[0] == program]
     width = max(len(r[2]) for r in mine)
-    head = f"  {'Entwurf':<{width}}  {'Größe':<6} {'Bildschirm':>11} {'ngspice':>11} {'Abw.':>7}"
+    head = (f"  {'Entwurf':<{width}} {'Größe':<6} {'Bildsch.':>9} {'Nachr.':>9}"
+            f" {'ngspice':>9} {'Abw.':>6}")
     lines = [head, '  ' + '-' * (len(head) - 2)]
-    for _, _, german, q, shown, spice, change in mine:
+    for _, _, german, q, shown, near, spice, change in mine:
         q = {'gain': 'Verst.'}.get(q, q)
-        lines.append(f'  {german:<{width}}  {q:<6} {shown:>11} {spice:>11} {change:>7}')
+        lines.append(f'  {german:<{width}} {q:<6} {shown:>9} {near:>9} {spice:>9} {change:>6}')
+    s = spread[program]
+    lines.append('')
+    lines.append(f"  {s['n']} Zufallsentwürfe (fester Startwert), Abweichung von ngspice,")
+    lines.append('  Median / 90 %-Quantil:')
+    for q, (screen, closer) in s['spread'].items():
+        q = {'gain': 'Verst.'}.get(q, q)
+        lines.append(f'  {q:<6} Bildschirm {screen[0]:.1f} % / {screen[1]:.1f} %,'
+                     f' Nachrechnung {closer[0]:.2f} % / {closer[1]:.2f} %')
+    lines.append(f"  ohne Warnung auf dem Bildschirm: {s['negative']} mit berechnetem")
+    lines.append(f"  Widerstand <= 0, {s['saturated']} gesättigt, {s['silent']} mit Ic mehr als"
+                 " 10 % neben ngspice")
+    return '\n'.join(lines) + '\n'
+
+
+# The random designs: what a user sets up, each input uniform over a
+# sensible span (the resistors by series index, so logarithmically), Uc and
+# Ue set by hand in a third of them, from a fixed seed.
+def random_settings(program, rnd):
+    ub = round(rnd.uniform(3, 30), 1)
+    if program == 'tigrun':
+        return dict(Ub=ub, irv=rnd.randrange(49, 122), Uv=round(rnd.uniform(2, 15), 1),
+                    Rc=round(10 ** rnd.uniform(2, 4)), Ver=round(10 ** rnd.uniform(1.7, 2.7)))
+    common = dict(Ub=ub, ir1=rnd.randrange(37, 74), ir2=rnd.randrange(37, 74), reihe=1,
+                  w_anzj=1 if rnd.random() < 2 / 3 else 2,
+                  irp=0 if rnd.random() < 0.5 else rnd.randrange(1, 11),
+                  Ver=round(10 ** rnd.uniform(1.7, 2.7)), Ube=round(rnd.uniform(0.55, 0.75), 2))
+    if program == 'vardek':
+        return dict(common, w_anz=rnd.choice((1, 2)), Uc=round(rnd.uniform(0.3, 0.7) * ub, 2),
+                    irc=rnd.randrange(37, 62), ire=rnd.randrange(13, 50))
+    return dict(common, w_anzr=rnd.choice((1, 2)), w_anze=2,
+                Ue=round(rnd.uniform(0.3, 0.7) * ub, 2), ire=rnd.randrange(37, 62))
+
+
+def percentiles(values):
+    values = sorted(values)
+    return statistics.median(values), values[min(len(values) - 1, int(0.9 * len(values)))]
+
+
+def spread(build, program, count=300, seed=20261226):
+    rnd = random.Random(seed)
+    errors = {'Ic': ([], [])}
+    if program == 'vardek':
+        errors['gain'] = ([], [])
+    negative = saturated = silent = 0
+    for _ in range(count):
+        values = random_settings(program, rnd)
+        screen, vectors, (closer, hints) = simulate(build, program, {}, None,
+                                                    settings_file(program, values))
+        if screen is None:
+            negative += 1
+            continue
+        if 'Sättigung' in hints:
+            saturated += 'FEHLER' not in screen
+            continue
+        warned = 'FEHLER' in screen or 'grenze' in screen
+        for q, (rough, near) in errors.items():
+            if q == 'gain' and values['irp'] != 0:
+                continue  # the screen's gain is a range over the trimmer
+            pattern, vector, scale = QUANTITIES[q]
+            found = re.search(pattern, screen)
+            if not found or vector not in vectors:
+                continue
+            spice = float(vectors[vector]) * scale
+            if spice == 0:
+                continue
+            shown = float(found.group(1))
+            rough.append(abs(shown - spice) / abs(spice) * 100)
+            near.append(abs(closer[CLOSER[q]] * scale - spice) / abs(spice) * 100)
+            if q == 'Ic' and rough[-1] > 10 and not warned:
+                silent += 1
+    return {'n': count, 'negative': negative, 'saturated': saturated, 'silent': silent,
+            'spread': {q: (percentiles(r), percentiles(n)) for q, (r, n) in errors.items() if r}}
+
+
+def markdown_spread(spreads):
+    lines = ['| program | random designs | quantity | screen: median, 90th percentile |'
+             ' closer: median, 90th percentile |', '|---|---:|---|---:|---:|']
+    for program, s in spreads.items():
+        for q, (screen, closer) in s['spread'].items():
+            lines.append(f"| `{program}` | {s['n']} | {q} | {screen[0]:.1f} %, {screen[1]:.1f} % |"
+                         f" {closer[0]:.2f} %, {closer[1]:.2f} % |")
+    lines.append('')
+    lines.append('Where the screen says nothing (no "FEHLER"): ' + '; '.join(
+        f"`{p}` {s['negative']} with a computed resistor at or below zero (no netlist), "
+        f"{s['saturated']} saturated, {s['silent']} with Ic more than 10 % off"
+        for p, s in spreads.items()) + '.')
     return '\n'.join(lines) + '\n'
 
 
@@ -180,9 +304,10 @@ def main():
         sys.exit(__doc__)
     build, check = sys.argv[1], len(sys.argv) == 3
     table = list(rows(build))
-    targets = [('README.md', 'md', markdown(table))]
+    spreads = {program: spread(build, program) for program in LAYOUTS}
+    targets = [('README.md', 'md', markdown(table) + '\n' + markdown_spread(spreads))]
     for program in LAYOUTS:
-        targets.append((f'docs/{program.upper()}.TXT', 'txt', plain(table, program)))
+        targets.append((f'docs/{program.upper()}.TXT', 'txt', plain(table, program, spreads)))
     stale = []
     for name, kind, content in targets:
         path = os.path.join(ROOT, name)

@@ -8,6 +8,7 @@
 #include "shell/browser/host.h"
 #include "shell/browser/store.h"
 #include "shell/console/console.h"
+#include "shell/closer.h"
 #include "shell/flow.h"
 #include "shell/report.h"
 
@@ -40,11 +41,13 @@ EMSCRIPTEN_KEEPALIVE void npn_run() {
 EMSCRIPTEN_KEEPALIVE void npn_report() {
     shell::start_on_screen(shell::the_program(), store);
     shell::print_report(shell::the_program());
+    shell::the_program().closer(shell::Signal{});
     std::fflush(stdout);
 }
 EMSCRIPTEN_KEEPALIVE void npn_netlist() {
     shell::start_on_screen(shell::the_program(), store);
-    shell::the_program().netlist();
+    if (const char* refused = shell::the_program().netlist(shell::Signal{}))
+        std::fprintf(stderr, "%s: %s\n", shell::the_program().settings.name, refused);
     std::fflush(stdout);
 }
 

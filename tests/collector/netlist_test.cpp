@@ -28,11 +28,11 @@ const NetlistCase CASES[] = {
     {"defaults, R1 given, fixed Re", [] {},
      {{"VUB", {"ub", "0"}, "5"}, {"R1", {"b", "ub"}, "220000"}, {"R2", {"0", "b"}, "*"},
       {"VC", {"ub", "c"}, "0"}, {"RE", {"0", "e"}, "10000"}, {"VIN", {"in", "0"}, "DC 0 AC 1"},
-      {"CIN", {"b", "in"}, "1e-05"}, {"Q1", {"c", "b", "e"}, "QNPN"}}},
+      {"CIN", {"b", "in"}, "*"}, {"Q1", {"c", "b", "e"}, "QNPN"}}},
     {"R2 given, the trimmer as Re", [] { solmir::w_anzr = 1; solmir::w_anze = 1; solmir::irp = 6; },
      {{"VUB", {"ub", "0"}, "5"}, {"R1", {"b", "ub"}, "*"}, {"R2", {"0", "b"}, "*"},
       {"VC", {"ub", "c"}, "0"}, {"RE", {"0", "e"}, "5000"}, {"VIN", {"in", "0"}, "DC 0 AC 1"},
-      {"CIN", {"b", "in"}, "1e-05"}, {"Q1", {"c", "b", "e"}, "QNPN"}}},
+      {"CIN", {"b", "in"}, "*"}, {"Q1", {"c", "b", "e"}, "QNPN"}}},
 };
 // clang-format on
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The package is reproducible: the sources copied into another folder,
-# configured there afresh with only the programs and the package, give a
-# package of the same bytes as PACKAGE.deb, built from SOURCES.
+# configured there afresh with only the programs and the package, under
+# umask 077 and another locale, give a package of the same bytes as
+# PACKAGE.deb, built from SOURCES; every mode in it is Debian's.
 #   reproducible.sh SOURCES PACKAGE.deb
 set -uo pipefail
 src=$(readlink -f "$1") deb=$(readlink -f "$2")
@@ -22,10 +23,16 @@ else
   exit 77
 fi
 
-cmake -S "$copy" -B "$copy/build" -DCMAKE_BUILD_TYPE=Release >"$scratch/log" 2>&1 &&
-  cmake --build "$copy/build" -j "${JOBS:-4}" --target package >>"$scratch/log" 2>&1 ||
+(umask 077 && export LC_ALL=C.UTF-8 LANG=C.UTF-8 &&
+  cmake -S "$copy" -B "$copy/build" -DCMAKE_BUILD_TYPE=Release &&
+  cmake --build "$copy/build" -j "${JOBS:-4}" --target package) >"$scratch/log" 2>&1 ||
   { cat "$scratch/log"; exit 1; }
 again=$(ls "$copy"/build/package/*.deb)
+# The modes: of the archive's own members, and of everything in it.
+bad=$(ar tv "$again" | awk '$1 != "rw-r--r--"')
+bad+=$(dpkg-deb -c "$again" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x)$/')
+bad+=$(dpkg-deb --ctrl-tarfile "$again" | tar tv | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x)$/')
+if [ -n "$bad" ]; then echo "modes under umask 077:"; echo "$bad"; exit 1; fi
 first=$(sha256sum <"$deb") second=$(sha256sum <"$again")
 echo "$deb: $first"
 echo "$again: $second"

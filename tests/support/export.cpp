@@ -104,7 +104,8 @@ std::vector<std::pair<std::string, std::string>> report_lines(const std::string&
     std::istringstream in(report);
     std::string line;
     std::getline(in, line);  // the title
-    while (std::getline(in, line)) lines.push_back(utf32(line));
+    // The screen's lines end at the blank line before the closer section.
+    while (std::getline(in, line) && !line.empty()) lines.push_back(utf32(line));
     std::size_t column = 0;
     for (std::size_t c = 1; c < 400 && column == 0; ++c) {
         bool all = !lines.empty();

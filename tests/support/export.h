@@ -51,7 +51,8 @@ struct Spice {
 };
 Spice run_ngspice(const std::string& netlist);
 
-// The report's lines after its title: label and value each, in order.
+// The report's screen lines after its title, up to the closer section:
+// label and value each, in order.
 std::vector<std::pair<std::string, std::string>> report_lines(const std::string& report);
 
 }  // namespace testing_support

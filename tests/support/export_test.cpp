@@ -5,6 +5,7 @@
 // Compiled into each program's tests, with its designs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -83,8 +84,19 @@ TEST_P(Exported, ReportShowsEveryFieldAsTheScreen) {
     }
 }
 
+// A design with a computed resistor at or below zero has no netlist: one
+// line on stderr, nothing on stdout, status 1.
+bool refused(const Output& n) {
+    if (n.status != 1) return false;
+    EXPECT_EQ(n.out, "");
+    EXPECT_EQ(std::count(n.err.begin(), n.err.end(), '\n'), 1) << n.err;
+    EXPECT_NE(n.err.find("<= 0"), std::string::npos) << n.err;
+    return true;
+}
+
 TEST_P(Exported, NetlistRunsInNgspice) {
     const Output n = run_command({program_exe(), "--spice", file.string()});
+    if (refused(n)) GTEST_SKIP() << "no netlist: " << n.err;
     ASSERT_EQ(n.status, 0) << n.err;
     const Spice spice = run_ngspice(n.out);
     EXPECT_EQ(spice.run.status, 0) << spice.run.out << spice.run.err;
@@ -115,6 +127,7 @@ std::vector<Design> held_designs() {
 
 TEST_P(Held, HugeGainMeetsTheScreen) {
     const Output n = run_command({program_exe(), "--spice", file.string()});
+    if (refused(n)) GTEST_SKIP() << "no netlist: " << n.err;
     ASSERT_EQ(n.status, 0) << n.err;
     const std::string netlist = std::regex_replace(n.out, std::regex("BF=[^ )]+"), "BF=1e12");
     ASSERT_NE(netlist, n.out);
@@ -146,6 +159,7 @@ TEST(ExportedAnywhere, EveryNetlistRuns) {
         host.plain(' ').keys(keys);
         run_flow(host);
         const Output n = run_command({program_exe(), "--spice", dir.rem_file().string()});
+        if (refused(n)) continue;
         ASSERT_EQ(n.status, 0) << n.err;
         const Spice spice = run_ngspice(n.out);
         EXPECT_EQ(spice.run.status, 0) << n.out << spice.run.out;

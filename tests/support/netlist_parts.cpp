@@ -1,5 +1,7 @@
 #include "tests/support/netlist_parts.h"
 
+#include "shell/closer.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,7 +62,7 @@ std::string netlist_text(const shell::Program& program) {
     if (!file) return "";
     const int saved = dup(STDOUT_FILENO);
     dup2(fileno(file), STDOUT_FILENO);
-    program.netlist();
+    program.netlist(shell::Signal{});
     std::fflush(stdout);
     dup2(saved, STDOUT_FILENO);
     close(saved);
