@@ -73,6 +73,7 @@ const shell::Program PROBE{
     },
     KEYS,
     {},
+    nullptr,
     nullptr};
 
 class Flow : public ::testing::Test {
