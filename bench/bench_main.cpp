@@ -243,6 +243,18 @@ long file_size(const std::string& path) {
     return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : 0;
 }
 
+// The executable as a package ships it, its symbols stripped.
+long stripped_size(const std::string& path) {
+    char copy[] = "/tmp/bench_stripped.XXXXXX";
+    const int fd = mkstemp(copy);
+    if (fd < 0) return 0;
+    close(fd);
+    const std::string command = "strip -o '" + std::string(copy) + "' '" + path + "' 2>/dev/null";
+    const long n = std::system(command.c_str()) == 0 ? file_size(copy) : 0;
+    unlink(copy);
+    return n;
+}
+
 std::string calls_text(const bench::Syscalls& s) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", s.per_key);
@@ -316,6 +328,8 @@ void print_floor(const Floor& f, const std::string& script, const std::string& p
                 f.rss.starts, mib(f.rss).c_str(), mib(f.floor_rss).c_str(),
                 mib(f.true_rss).c_str());
     std::printf("| executable | %ld bytes | %ld bytes | |\n", file_size(program), file_size(floor));
+    std::printf("| executable, stripped | %ld bytes | %ld bytes | |\n", stripped_size(program),
+                stripped_size(floor));
     // Against the floor started in turns with it: what the machine maps
     // into every process falls on both.
     const std::string name = shell::the_program().settings.name;
@@ -329,6 +343,8 @@ void print_floor(const Floor& f, const std::string& script, const std::string& p
              : 99.0,
          detail);
     HOLD(EXECUTABLE_BYTES, "executable, bytes", name, static_cast<double>(file_size(program)));
+    HOLD(STRIPPED_BYTES, "stripped executable, bytes", name,
+         static_cast<double>(stripped_size(program)));
 }
 
 // ESC to the end where the program asks (the C locale), for the ways a

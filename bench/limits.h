@@ -104,6 +104,13 @@ constexpr Limit EXECUTABLE_BYTES[] = {
     {"tigrun", 196417},  // measured 190696
 };
 
+// The executable stripped, as a package ships it.
+constexpr Limit STRIPPED_BYTES[] = {
+    {"vardek", 200000},
+    {"solmir", 200000},
+    {"tigrun", 200000},
+};
+
 // Instructions per key of each script (callgrind). Two runs differ by a few
 // instructions; 10 % lets the compiler's choices move and catches a second
 // results pass per key. Margin 10%; measured in the run of 2027-01-03,
