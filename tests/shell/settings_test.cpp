@@ -15,6 +15,7 @@
 
 #include "shell/settings/settings.h"
 #include "shell/settings/file.h"
+#include "shell/settings/file_store.h"
 #include "shell/settings/place.h"
 #include "tests/support/own_store.h"
 #include "tests/support/test_name.h"
@@ -374,3 +375,67 @@ TEST_F(SettingsFile, DamagedFileKeepsTheValuesAndIsRewrittenWhole) {
 }
 
 }  // namespace
+
+// One place a run: decided at the start, read again at a restart, saved to
+// at the exit. Where it refuses at the exit, the values go to the state
+// folder only while that holds nothing of its own; a run never writes over
+// stored values it did not start from.
+class SettingsPlace : public SettingsFile {
+protected:
+    shell::FileStore store;
+    void SetUp() override {
+        SettingsFile::SetUp();
+        volts = 12;
+        ASSERT_TRUE(testing_support::own_rems(LAYOUT));  // the user's file beside
+        defaults();
+        ASSERT_TRUE(store.open(LAYOUT, nullptr, shell::FileUse::SCREEN));
+        ASSERT_EQ(store.trust(), shell::Trust::BESIDE);
+    }
+    bool save(Real v) {
+        volts = v;
+        return shell::rems(LAYOUT, store);
+    }
+    // Beside the program the file gives way to a folder of the user's.
+    void refuse_beside() const {
+        fs::remove(dir / "probe.rem");
+        fs::create_directory(dir / "probe.rem");
+    }
+};
+
+TEST_F(SettingsPlace, ARestartReadsThePlaceOfTheStart) {
+    volts = 1;
+    shell::rem(LAYOUT, store);
+    EXPECT_EQ(volts, 12);
+    // Values in the state folder too: the place beside stays the run's.
+    fs::create_directories(scratch.state_file().parent_path());
+    std::ofstream(scratch.state_file(), std::ios::binary) << std::string(10, '\0');
+    volts = 1;
+    shell::rem(LAYOUT, store);
+    EXPECT_EQ(volts, 12);
+    EXPECT_TRUE(save(8));
+    EXPECT_EQ(fs::file_size(dir / "probe.rem"), 130u);
+    EXPECT_EQ(fs::file_size(scratch.state_file()), 10u);
+}
+
+TEST_F(SettingsPlace, RefusedAtTheExitTheEmptyStateFolderTakesTheValues) {
+    refuse_beside();
+    EXPECT_TRUE(save(8));
+    EXPECT_FALSE(message_shown());
+    EXPECT_TRUE(fs::is_directory(dir / "probe.rem"));
+    defaults();
+    shell::FileStore later;
+    later.open(LAYOUT, nullptr, shell::FileUse::SCREEN);
+    EXPECT_EQ(later.trust(), shell::Trust::STATE);
+    shell::rem(LAYOUT, later);
+    EXPECT_EQ(volts, 8);
+}
+
+TEST_F(SettingsPlace, RefusedAtTheExitAStoredStateFileIsNeverWrittenOver) {
+    fs::create_directories(scratch.state_file().parent_path());
+    std::ofstream(scratch.state_file(), std::ios::binary) << "older values";
+    refuse_beside();
+    EXPECT_FALSE(save(8));
+    EXPECT_TRUE(message_shown());
+    EXPECT_EQ(read(scratch.state_file()), "older values");
+    EXPECT_EQ(std::string(store.failure()), "probe: probe.rem: ist ein Ordner");
+}
