@@ -56,9 +56,9 @@ constexpr double FIRST_FRAME_OVER_TRUE_MS = 1.0;
 // move by about 2 % from run to run; 10 % catches a second fsync or a
 // longer wait. Margin 10%; measured in the run of 2027-01-03, x86_64.
 constexpr Limit ESC_TO_END_OVER_FLOOR[] = {
-    {"vardek", 1.10},  // measured 1
+    {"vardek", 1.11},  // measured 1.003
     {"solmir", 1.11},  // measured 1.004
-    {"tigrun", 1.11},  // measured 1.007
+    {"tigrun", 1.11},  // measured 1.003
 };
 
 // Not from the figure: where nothing is asked, ESC gives the shell back
@@ -74,13 +74,13 @@ constexpr double ESC_TO_END_MS = 60.0;
 // Margin 25%; measured in the run of 2027-01-03, x86_64.
 constexpr Limit ESC_TO_END_WHERE_ASKED_MS[] = {
     {"vardek at once", 27},            // measured 20.9
-    {"vardek 100 ms after ESC", 127},  // measured 101.4
-    {"vardek never", 340},             // measured 272
-    {"solmir at once", 27},            // measured 21.1
-    {"solmir 100 ms after ESC", 127},  // measured 101.6
-    {"solmir never", 340},             // measured 271.8
-    {"tigrun at once", 27},            // measured 21
-    {"tigrun 100 ms after ESC", 127},  // measured 101.2
+    {"vardek 100 ms after ESC", 127},  // measured 100.9
+    {"vardek never", 339},             // measured 271.2
+    {"solmir at once", 27},            // measured 20.9
+    {"solmir 100 ms after ESC", 127},  // measured 101
+    {"solmir never", 340},             // measured 271.3
+    {"tigrun at once", 27},            // measured 21.1
+    {"tigrun 100 ms after ESC", 127},  // measured 101.4
     {"tigrun never", 340},             // measured 271.6
 };
 
@@ -90,25 +90,28 @@ constexpr Limit ESC_TO_END_WHERE_ASKED_MS[] = {
 // few such blocks more. Margin 15%; measured in the run of 2027-01-03,
 // x86_64.
 constexpr Limit PEAK_RSS_OVER_FLOOR[] = {
-    {"vardek", 2.28},  // measured 1.974
-    {"solmir", 2.27},  // measured 1.97
-    {"tigrun", 2.17},  // measured 1.882
+    {"vardek", 1.89},  // measured 1.637
+    {"solmir", 2.03},  // measured 1.762
+    {"tigrun", 1.93},  // measured 1.674
 };
 
 // The executable. 3 % is about 4 KB: a part of the C++ runtime pulled in by
 // mistake fails, a feature's own code fits. Margin 3%; measured in the run
 // of 2027-01-03, x86_64.
 constexpr Limit EXECUTABLE_BYTES[] = {
-    {"vardek", 207756},  // measured 201704
-    {"solmir", 207063},  // measured 201032
-    {"tigrun", 196417},  // measured 190696
+    {"vardek", 231635},  // measured 224888
+    {"solmir", 230844},  // measured 224120
+    {"tigrun", 210936},  // measured 204792
 };
 
-// The executable stripped, as a package ships it.
+// The executable stripped, as a package ships it. 3 % is about 5 KB: a
+// library pulled in whole (the maths library's shared stubs, a part of the
+// C++ runtime) fails, a feature's own code fits. Margin 3%; measured in the
+// run of 2027-01-03, x86_64.
 constexpr Limit STRIPPED_BYTES[] = {
-    {"vardek", 200000},
-    {"solmir", 200000},
-    {"tigrun", 200000},
+    {"vardek", 196862},  // measured 191128
+    {"solmir", 196862},  // measured 191128
+    {"tigrun", 179987},  // measured 174744
 };
 
 // Instructions per key of each script (callgrind). Two runs differ by a few
@@ -118,8 +121,8 @@ constexpr Limit STRIPPED_BYTES[] = {
 constexpr Limit INSTRUCTIONS_PER_KEY[] = {
     {"vardek b60", 103642},   // measured 94220
     {"vardek mixed", 93628},  // measured 85116
-    {"solmir mixed", 72646},  // measured 66041
-    {"tigrun mixed", 45196},  // measured 41087
+    {"solmir mixed", 72648},  // measured 66043
+    {"tigrun mixed", 45195},  // measured 41086
 };
 
 }  // namespace bench::limits

@@ -44,6 +44,31 @@ int open_component(int at, const char* name, bool last, bool make) {
     return openat(at, name, flags | O_DIRECTORY | O_CLOEXEC);
 }
 
+// The folder named by path[0, n): "/" where n is 0.
+int open_prefix(const char* path, std::size_t n) {
+    static char prefix[PATH_BUF];
+    if (n == 0) return open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::memcpy(prefix, path, n);
+    prefix[n] = '\0';
+    return open(prefix, O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Where in path the deepest folder above its last component ends (the
+// index of the slash behind it; 0 for "/"), judged by stat.
+std::size_t deepest_existing(const char* path) {
+    static char prefix[PATH_BUF];
+    const char* last = std::strrchr(path, '/');
+    for (std::size_t n = last ? static_cast<std::size_t>(last - path) : 0; n > 0;) {
+        std::memcpy(prefix, path, n);
+        prefix[n] = '\0';
+        struct stat st;
+        if (stat(prefix, &st) == 0 && S_ISDIR(st.st_mode)) return n;
+        while (n > 0 && path[--n] != '/') {
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool state_pfad(const SettingsLayout& layout, char* path, std::size_t size) {
@@ -58,10 +83,13 @@ int open_state_folder(bool make) {
         errno = ENOENT;
         return -1;
     }
-    int at = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    // Each component from the top down; those above the suite's folder stay
-    // as they are.
-    for (char* name = folder + 1; at >= 0;) {
+    // From the deepest folder above the suite's that is there, each missing
+    // one made on the way down; those that are there stay as they are. Not
+    // from "/" itself: qemu-user's -L maps that one path to the guest's
+    // sysroot.
+    const std::size_t top = deepest_existing(folder);
+    int at = open_prefix(folder, top);
+    for (char* name = folder + top + 1; at >= 0;) {
         char* end = std::strchr(name, '/');
         if (end) *end = '\0';
         const int next = *name ? open_component(at, name, !end, make) : dup(at);
