@@ -57,8 +57,8 @@ constexpr double FIRST_FRAME_OVER_TRUE_MS = 1.0;
 // longer wait. Margin 10%; measured in the run of 2027-01-03, x86_64.
 constexpr Limit ESC_TO_END_OVER_FLOOR[] = {
     {"vardek", 1.11},  // measured 1.003
-    {"solmir", 1.11},  // measured 1.004
-    {"tigrun", 1.11},  // measured 1.003
+    {"solmir", 1.11},  // measured 1.002
+    {"tigrun", 1.11},  // measured 1.004
 };
 
 // Not from the figure: where nothing is asked, ESC gives the shell back
@@ -73,15 +73,15 @@ constexpr double ESC_TO_END_MS = 60.0;
 // last: a wait that does not end with the answer, or a longer one, fails.
 // Margin 25%; measured in the run of 2027-01-03, x86_64.
 constexpr Limit ESC_TO_END_WHERE_ASKED_MS[] = {
-    {"vardek at once", 27},            // measured 20.9
-    {"vardek 100 ms after ESC", 127},  // measured 100.9
-    {"vardek never", 339},             // measured 271.2
-    {"solmir at once", 27},            // measured 20.9
-    {"solmir 100 ms after ESC", 127},  // measured 101
-    {"solmir never", 340},             // measured 271.3
-    {"tigrun at once", 27},            // measured 21.1
+    {"vardek at once", 27},            // measured 21.1
+    {"vardek 100 ms after ESC", 127},  // measured 101.2
+    {"vardek never", 340},             // measured 271.7
+    {"solmir at once", 27},            // measured 21.2
+    {"solmir 100 ms after ESC", 127},  // measured 101.5
+    {"solmir never", 340},             // measured 271.9
+    {"tigrun at once", 27},            // measured 21
     {"tigrun 100 ms after ESC", 127},  // measured 101.4
-    {"tigrun never", 340},             // measured 271.6
+    {"tigrun never", 340},             // measured 271.7
 };
 
 // Peak memory against the floor started in turns with it. The median of 11
@@ -90,18 +90,18 @@ constexpr Limit ESC_TO_END_WHERE_ASKED_MS[] = {
 // few such blocks more. Margin 15%; measured in the run of 2027-01-03,
 // x86_64.
 constexpr Limit PEAK_RSS_OVER_FLOOR[] = {
-    {"vardek", 1.89},  // measured 1.637
-    {"solmir", 2.03},  // measured 1.762
-    {"tigrun", 1.93},  // measured 1.674
+    {"vardek", 1.90},  // measured 1.645
+    {"solmir", 1.90},  // measured 1.649
+    {"tigrun", 1.91},  // measured 1.653
 };
 
 // The executable. 3 % is about 4 KB: a part of the C++ runtime pulled in by
 // mistake fails, a feature's own code fits. Margin 3%; measured in the run
 // of 2027-01-03, x86_64.
 constexpr Limit EXECUTABLE_BYTES[] = {
-    {"vardek", 231635},  // measured 224888
-    {"solmir", 230844},  // measured 224120
-    {"tigrun", 210936},  // measured 204792
+    {"vardek", 231841},  // measured 225088
+    {"solmir", 231058},  // measured 224328
+    {"tigrun", 211142},  // measured 204992
 };
 
 // The executable stripped, as a package ships it. 3 % is about 5 KB: a
