@@ -495,13 +495,12 @@ Result string_or_alt(const Input& in, Byte intro) {
     return alt_key(in);
 }
 
-// An ESC right before the awaited answer, or before what may still become
-// it: typed, a key of its own.
-bool typed_before_answer(const Input& in) {
+// What stands behind an ESC: the awaited answer, a beginning of it, or
+// neither (not an ESC behind it).
+Cpr cpr_behind(const Input& in) {
     Byte c;
-    if (!in.at_any(1, c) || c != ESC) return false;
-    const Cpr behind = cpr_at(in, 1);
-    return behind.status == Cpr::WHOLE || (behind.status == Cpr::PART && in.hold);
+    if (!in.at_any(1, c) || c != ESC) return Cpr{};
+    return cpr_at(in, 1);
 }
 
 Result escape(const Input& in) {
@@ -511,7 +510,13 @@ Result escape(const Input& in) {
         const Cpr here = cpr_at(in, 0);
         if (here.status == Cpr::WHOLE) return cursor(here.body);
         if (here.status == Cpr::PART && in.hold) return std::nullopt;
-        if (typed_before_answer(in)) return key(1, ESC);
+        // An ESC right before the answer was typed, a key of its own. Before
+        // what may still become the answer it waits too: whether it was ESC
+        // or Alt's prefix to what follows is told by the rest, however the
+        // bytes were split.
+        const Cpr behind = cpr_behind(in);
+        if (behind.status == Cpr::WHOLE) return key(1, ESC);
+        if (behind.status == Cpr::PART && in.hold) return std::nullopt;
     }
     Byte c;
     if (!in.at(1, c)) return in.closed ? Result(key(1, ESC)) : std::nullopt;

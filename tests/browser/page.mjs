@@ -2,7 +2,8 @@
 // the page, keys typed as a user types them, the page's terminal read back
 // cell by cell, and the terminal program's own screen for the same keys.
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
@@ -27,12 +28,25 @@ export async function puppeteer() {
 
 // Chromium as root needs --no-sandbox; its profile is a scratch folder of
 // its own, never the HOME of whoever runs the test.
+// Both browsers also make folders in HOME (caches, settings, Downloads):
+// they get a scratch HOME, removed when the process ends.
+function scratch_home() {
+    const home = mkdtempSync(join(tmpdir(), 'npn-browser-home.'));
+    process.on('exit', () => rmSync(home, { recursive: true, force: true }));
+    const env = { ...process.env, HOME: home };
+    for (const v of ['XDG_CONFIG_HOME', 'XDG_CACHE_HOME', 'XDG_DATA_HOME', 'XDG_STATE_HOME'])
+        delete env[v];
+    return env;
+}
+
 export async function launch(pptr, browser = 'chrome') {
+    const env = scratch_home();
     if (browser === 'firefox')
-        return pptr.launch({ browser: 'firefox', executablePath: FIREFOX, headless: true });
+        return pptr.launch({ browser: 'firefox', executablePath: FIREFOX, headless: true, env });
     return pptr.launch({
         executablePath: CHROMIUM,
         headless: true,
+        env,
         args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none'],
     });
 }
