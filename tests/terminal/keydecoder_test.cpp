@@ -787,6 +787,22 @@ TEST(AnswersOnASlowLine, CursorReportIsTheAnswerOnce) {
     EXPECT_EQ(p.events, (Events{CURSOR(1, 3), X(61), X(shell::scan::ALT_B)}));
 }
 
+// An ESC before what may still become the answer but turns out another
+// sequence: Alt's prefix to it however the bytes were split, as when they
+// come at once (a fuzz finding).
+TEST(AnswersOnASlowLine, AnEscBeforeABeginningIsToldByTheRest) {
+    const std::string bytes = "\x1b\x1b\x1b[2026;1$y";
+    Keys whole;
+    whole.d.ask_cursor(0);
+    const Played at_once = play(whole, {{10, bytes}});
+    for (std::size_t at = 1; at < bytes.size(); ++at) {
+        Keys k;
+        k.d.ask_cursor(0);
+        const Played split = play(k, {{10, bytes.substr(0, at)}, {15, bytes.substr(at)}});
+        EXPECT_EQ(split.events, at_once.events) << "split after byte " << at;
+    }
+}
+
 // A terminal that never answers: a lone ESC waits no longer than the first
 // byte's delay allows, twice over and a little, and then ends the program.
 TEST(AnswersOnASlowLine, SilentTerminalCostsTwiceTheFirstByte) {
