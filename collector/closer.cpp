@@ -102,15 +102,12 @@ Closer closer_design(const shell::Signal& s) {
 }
 
 void closer(const shell::Signal& s) {
-    shell::closer_heading(
-        "Nachrechnung: Basisstrom am Teiler, UT/Ic im Emitter, UBE = UT·ln(Ic/IS), 27 °C");
+    shell::closer_heading(shell::AMPLIFIER_MODEL);
     const Closer d = closer_design(s);
     if (!d.bias.positive) {
         const Stage st = stage();
-        closer_hint(
-            "negativ: %s berechnet %.4Lg Ohm: UBasis %.3Lf V liegt über Ub; Ue oder "
-            "Ube kleiner wählen",
-            st.divider.r1_given ? "R2" : "R1", wide(st.divider.computed), wide(st.UBasis));
+        shell::negative_divider_hint(st.divider.r1_given, wide(st.divider.computed),
+                                     wide(st.UBasis), "Ue oder Ube kleiner wählen");
         shell::closer_hints();
         return;
     }

@@ -165,6 +165,12 @@ void closer_quantity(const char* name, long double value, const char* unit) {
     }
 }
 
+void negative_divider_hint(bool r1_given, long double computed, long double UBasis,
+                           const char* advice) {
+    closer_hint("negativ: %s berechnet %.4Lg Ohm: UBasis %.3Lf V liegt über Ub; %s",
+                r1_given ? "R2" : "R1", computed, UBasis, advice);
+}
+
 void closer_text(const char* name, const char* text) {
     label(name);
     std::printf("%s\n", text);

@@ -86,6 +86,13 @@ void closer_heading(const char* text);
 void closer_quantity(const char* label, long double value, const char* unit);
 // A value already worded.
 void closer_text(const char* label, const char* text);
+// The amplifiers' heading: what their closer calculation takes in.
+constexpr char AMPLIFIER_MODEL[] =
+    "Nachrechnung: Basisstrom am Teiler, UT/Ic im Emitter, UBE = UT·ln(Ic/IS), 27 °C";
+// The hint where the divider's computed resistor (R2 where R1 is given) is
+// at or below zero; advice: what to choose otherwise.
+void negative_divider_hint(bool r1_given, long double computed, long double UBasis,
+                           const char* advice);
 // One hint, printf-style; the hints are printed by closer_hints.
 void closer_hint(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void closer_hints();
