@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "shell/console/keys.h"
 #include "shell/console/screen.h"
@@ -12,99 +10,72 @@
 #include "tests/support/screen_text.h"
 #include "shell/real/real.h"
 
-using namespace solmir_test;
-using testing_support::Keys;
-using testing_support::operator+;
-using testing_support::times;
-namespace scan = shell::scan;
-
+namespace solmir_test {
 namespace {
 
-struct ResultCase {
-    const char* name;
-    Keys keys;
-    std::vector<std::pair<Field, std::string>> expected;
-};
-
-std::ostream& operator<<(std::ostream& os, const ResultCase& c) { return os << c.name; }
-
-// clang-format off
-const std::vector<std::pair<Field, std::string>> DEFAULT_FIELDS = {
-    {LABEL, "E12"},           {GAIN, "immer 1"},        {UB, "5.0 V"},
-    {UE, "½Ub=2.50 V"},       {RE, "10.0000 Kohm"},     {IC, "0.250 mA"},
-    {VER, "400"},             {UBE, "0.60 V"},          {UBASIS, "3.100 V"},
-    {IBASIS, "0.625 µA"},     {R1, "220.0000 Kohm"},    {R2, "358.9474 Kohm"},
-    {IQ, "8.636 µA"},         {IMP, "134.1 Kohm"},      {OUT, "==> Re"},
-};
-// clang-format on
+namespace scan = shell::scan;
 
 // clang-format off
 const ResultCase CASES[] = {
     // The trimmer counts in the input impedance even with the fixed
     // resistor selected: without it the field would read 131.9 Kohm.
-    {"defaults", {}, DEFAULT_FIELDS},
-    {"R1 one step up", {key('1')},
+    {"defaults", none, {}, every_field(DEFAULT_FIELDS)},
+    {"R1 one step up", none, {key('1')},
      {{R1, "270.0000 Kohm"}, {R2, "440.5263 Kohm"}, {IQ, "7.037 µA"}, {IMP, "164.0 Kohm"}}},
-    {"R1 two steps up, cross current too small", {key('1'), key('1')},
+    {"R1 two steps up, cross current too small", none, {key('1'), key('1')},
      {{R1, "330.0000 Kohm"}, {R2, "538.4211 Kohm"}, {IQ, "FEHLER! Iq zu klein"},
       {IMP, "199.5 Kohm"}, {IBASIS, "0.625 µA"}}},
-    {"R2 given, stepped up and back", {key('2'), ext(scan::ALT_2)},
+    {"R2 given, stepped up and back", none, {key('2'), ext(scan::ALT_2)},
      {{R2, "390.0000 Kohm"}, {R1, "239.0323 Kohm"}, {IQ, "7.949 µA"}, {IMP, "145.5 Kohm"}}},
     // Ue by hand moves the base voltage only; the current stays that of
     // the half-supply point.
-    {"Ue set by hand to 3.00 V", times(key('j'), 10),
+    {"Ue set by hand to 3.00 V", none, times(key('j'), 10),
      {{UE, "3.00 V"}, {UBASIS, "3.600 V"}, {IC, "0.250 mA"}, {IBASIS, "0.625 µA"},
       {R2, "565.7143 Kohm"}, {IQ, "6.364 µA"}, {IMP, "155.3 Kohm"}, {UB, "5.0 V"}}},
-    {"Ue back to half the supply", times(key('j'), 10) + key('h'), DEFAULT_FIELDS},
-    {"trimmer at 0.0001 ohm gives 25 kA", times(ext(scan::ALT_P), 7),
+    {"Ue back to half the supply", none, times(key('j'), 10) + key('h'),
+     every_field(DEFAULT_FIELDS)},
+    {"trimmer at 0.0001 ohm gives 25 kA", none, times(ext(scan::ALT_P), 7),
      {{RE, "0.0000 Kohm"}, {IC, "25000000.000 mA"}, {IBASIS, "62500000.000 µA"},
       {IQ, "FEHLER! Iq zu klein"}, {R2, "358.9474 Kohm"}, {IMP, "131.9 Kohm"}}},
     // 136.0 counts the fixed 10 kOhm beside the trimmer; the trimmer
     // alone would give 135.9.
-    {"trimmer at 100 kOhm", times(key('p'), 3),
+    {"trimmer at 100 kOhm", none, times(key('p'), 3),
      {{RE, "100.0000 Kohm"}, {IC, "0.025 mA"}, {IQ, "8.636 µA"}, {IMP, "136.0 Kohm"}}},
-    {"fixed resistor selected again", times(key('p'), 3) + ext(scan::ALT_E),
+    {"fixed resistor selected again", none, times(key('p'), 3) + ext(scan::ALT_E),
      {{RE, "8.2000 Kohm"}, {IC, "0.305 mA"}}},
-    {"Ub 100 V", times(key('b'), 960),
+    {"Ub 100 V", none, times(key('b'), 960),
      {{UB, "100.0 V"}, {UE, "½Ub=50.00 V"}, {IC, "5.000 mA"}, {UBASIS, "50.600 V"},
       {IBASIS, "12.500 µA"}, {R2, "225.3441 Kohm"}, {IQ, "224.545 µA"}, {IMP, "109.8 Kohm"}}},
     // Alt+B in half-supply mode goes down to 1 V, below the base voltage.
-    {"base voltage above the supply, R1 given", times(ext(scan::ALT_B), 45),
+    {"base voltage above the supply, R1 given", none, times(ext(scan::ALT_B), 45),
      {{UB, "1.0 V"}, {UE, "½Ub=0.50 V"}, {UBASIS, "1.100 V"}, {IC, "0.050 mA"},
       {IBASIS, "0.125 µA"}, {R1, "220.0000 Kohm"}, {R2, "-2420.0000 Kohm"},
       {IQ, "FEHLER! Iq zu klein"}, {IMP, "234.9 Kohm"}}},
-    {"base voltage above the supply, R2 given",
+    {"base voltage above the supply, R2 given", none,
      Keys{key('2'), ext(scan::ALT_2)} + times(ext(scan::ALT_B), 45),
      {{R2, "390.0000 Kohm"}, {R1, "-35.4545 Kohm"}, {IQ, "2.821 µA"}, {IMP, "-39.2 Kohm"}}},
-    {"E24 keeps every value", {key('i')},
-     [] {
-         auto f = DEFAULT_FIELDS;
-         f[0].second = "E24";
-         return f;
-     }()},
-    {"R1 one step up in E24", {key('i'), key('1')},
+    {"E24 keeps every value", none, {key('i')},
+     with(every_field(DEFAULT_FIELDS), {{LABEL, "E24"}})},
+    {"R1 one step up in E24", none, {key('i'), key('1')},
      {{LABEL, "E24"}, {R1, "240.0000 Kohm"}, {R2, "391.5789 Kohm"}, {IQ, "7.917 µA"},
       {IMP, "146.1 Kohm"}}},
 };
 // clang-format on
 
-class ResultFields : public StateTest, public ::testing::WithParamInterface<ResultCase> {};
+class Results : public StateTest {};
+
+class ResultFields : public Results, public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(ResultFields, FieldsShowTheirValues) {
-    solmir::drawing();
-    solmir::gelb();
-    solmir::Anzeige();
-    for (shell::Key k : GetParam().keys) {
-        press(k);
-        solmir::Anzeige();
-    }
-    for (const auto& [f, text] : GetParam().expected) EXPECT_EQ(shown(f), text) << "field " << f;
+    State s = capture();
+    GetParam().start(s);
+    load(s);
+    results_after(GetParam().keys);
+    expect_fields(GetParam().shows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultFields, ::testing::ValuesIn(CASES),
                          testing_support::CaseName());
-
-class Results : public StateTest {};
 
 TEST_F(Results, EachFieldInItsColourOnTheDrawingBackground) {
     solmir::drawing();
@@ -162,3 +133,4 @@ TEST_F(Results, NoVoltageAcrossR1) {
 }
 
 }  // namespace
+}  // namespace solmir_test

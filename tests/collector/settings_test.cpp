@@ -25,7 +25,7 @@ struct GoldenField {
 };
 
 // The file a first run writes: the defaults, Ue still 0.
-const GoldenField DEFAULT_FIELDS[] = {
+const GoldenField DEFAULT_FILE[] = {
     {0, "00 00 00 00 00 00 00 a0 01 40"},   // Ub 5.0
     {10, "00 00 00 00 00 00 00 00 00 00"},  // Ue 0
     {20, "00 00 00 00 00 00 00 82 05 40"},  // ir1 65
@@ -42,7 +42,7 @@ const GoldenField DEFAULT_FIELDS[] = {
 
 Bytes golden_default_file() {
     Bytes out;
-    for (const GoldenField& f : DEFAULT_FIELDS) {
+    for (const GoldenField& f : DEFAULT_FILE) {
         EXPECT_EQ(out.size(), f.offset) << "the table leaves a gap";
         for (const char* p = f.hex; *p;) {
             out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(p, 2), nullptr, 16)));

@@ -58,4 +58,11 @@ State defaults_state() {
     return same_fields<State>(e, a, reals, flags);
 }
 
+// In the order of FIELDS.
+const char* const DEFAULT_FIELDS[FIELD_COUNT] = {
+    "5.0 V",    "immer 1",  "220.0000 Kohm", "134.1 Kohm",   "==> Re",
+    "0.250 mA", "8.636 µA", "0.625 µA",      "3.100 V",      "½Ub=2.50 V",
+    "400",      "0.60 V",   "358.9474 Kohm", "10.0000 Kohm", "E12",
+};
+
 }  // namespace solmir_test

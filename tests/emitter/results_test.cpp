@@ -2,8 +2,6 @@
 // in-memory screen.
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include "emitter/vardek.h"
 #include "shell/console/keys.h"
 #include "shell/resistors/tables.h"
@@ -17,25 +15,12 @@ namespace {
 
 namespace scan = shell::scan;
 
-class Results : public StateTest {
-protected:
-    void SetUp() override { vardek::defaults(); }
-};
+class Results : public StateTest {};
 
-TEST_F(Results, DefaultsFillEveryField) {
-    schematic_with({});
-    for (int f = 0; f < FIELD_COUNT; ++f)
-        EXPECT_TRUE(field_shows(shell::screen(), Field(f), DEFAULT_FIELDS[f]));
-}
-
-struct Example {
-    const char* name;
-    Keys keys;
-    std::vector<std::pair<Field, const char*>> shows;
-};
-
-const Example EXAMPLES[] = {
+const ResultCase CASES[] = {
+    {"defaults", none, {}, every_field(DEFAULT_FIELDS)},
     {"four p: trimmer 1 kOhm",
+     none,
      typed("pppp"),
      {{RP, "1.000 Kohm"},
       {GAIN, "3.5-14.2"},
@@ -45,8 +30,9 @@ const Example EXAMPLES[] = {
       {R2, "35.4077 Kohm"},
       {IQ, "36.926 µA"},
       {IMP, "24.9 Kohm"}}},
-    {"twelve e: Re 3.3 kOhm", typed("eeeeeeeeeeee"), {{RE, "3.3000 Kohm"}, {GAIN, "1.4"}}},
+    {"twelve e: Re 3.3 kOhm", none, typed("eeeeeeeeeeee"), {{RE, "3.3000 Kohm"}, {GAIN, "1.4"}}},
     {"thirteen e: Re too large for Rc",
+     none,
      typed("eeeeeeeeeeeee"),
      {{RE, "3.9000 Kohm"},
       {GAIN, "FEHLER!"},
@@ -55,64 +41,78 @@ const Example EXAMPLES[] = {
       {IQ, "23.255 µA"},
       {IMP, "51.7 Kohm"}}},
     {"eighteen Alt+E: both gains limited",
+     none,
      times(ext(scan::ALT_E), 18),
      {{RE, "0.0100 Kohm"}, {GAIN, "400.0"}, {LIMIT, "Verstärkungsgrenze!"}}},
     {"five 1: R1 270 kOhm",
+     none,
      typed("11111"),
      {{R1, "270.0000 Kohm"}, {R2, "49.5669 Kohm"}, {IQ, "15.646 µA"}}},
     {"six 1: cross current too small",
+     none,
      typed("111111"),
      {{R1, "330.0000 Kohm"},
       {IQ, "FEHLER! Iq zu klein"},
       {R2, "60.5817 Kohm"},
       {IMP, "36.9 Kohm"}}},
     {"Alt+2 then 2: R2 given",
+     none,
      ext(scan::ALT_2) + typed("2"),
      {{R2, "18.0000 Kohm"}, {R1, "98.0494 Kohm"}, {IQ, "43.085 µA"}, {IMP, "13.6 Kohm"}}},
-    {"j: collector voltage by hand", typed("j"), {{UC, "2.55 V"}, {IC, "0.521 mA"}}},
+    {"j: collector voltage by hand", none, typed("j"), {{UC, "2.55 V"}, {IC, "0.521 mA"}}},
     // A shorter text after a longer one leaves nothing of the old.
     {"back from the cross-current warning",
+     none,
      typed("111111") + ext(scan::ALT_1),
      {{IQ, "15.646 µA"}, {R1, "270.0000 Kohm"}}},
     {"back from the gain limit",
+     none,
      times(ext(scan::ALT_E), 18) + typed("eeeeeeeeeeeeeeeeee"),
      {{GAIN, "14.2"}, {LIMIT, ""}, {RE, "0.3300 Kohm"}}},
-    {"back from FEHLER! in the gain", typed("eeeeeeeeeeeee") + ext(scan::ALT_E), {{GAIN, "1.4"}}},
-    {"h after j: half supply again", typed("jjh"), {{UC, "½Ub=2.50 V"}, {IC, "0.532 mA"}}},
+    {"back from FEHLER! in the gain",
+     none,
+     typed("eeeeeeeeeeeee") + ext(scan::ALT_E),
+     {{GAIN, "1.4"}}},
+    {"h after j: half supply again", none, typed("jjh"), {{UC, "½Ub=2.50 V"}, {IC, "0.532 mA"}}},
     {"E24 keeps the values",
+     none,
      typed("i"),
      {{LABEL, "E24"}, {RE, "0.3300 Kohm"}, {RC, "4.7000 Kohm"}, {R1, "100.0000 Kohm"}}},
     {"E24 steps through its own table",
+     none,
      typed("iec"),
      {{LABEL, "E24"}, {RE, "0.3600 Kohm"}, {RC, "5.1000 Kohm"}}},
-    {"Ub at 100", typed(std::string(1000, 'b')), {{UB, "100.0 V"}, {UC, "½Ub=50.00 V"}}},
-    {"Ub at 1, Uc follows", times(ext(scan::ALT_B), 50), {{UB, "1.0 V"}, {UC, "½Ub=0.50 V"}}},
+    {"Ub at 100", none, typed(std::string(1000, 'b')), {{UB, "100.0 V"}, {UC, "½Ub=50.00 V"}}},
+    {"Ub at 1, Uc follows", none, times(ext(scan::ALT_B), 50), {{UB, "1.0 V"}, {UC, "½Ub=0.50 V"}}},
     // The pair shows once V1 / V2 is above 1.01. Rc 10 kOhm, Re 6.8 kOhm, Rp
     // 100 Ohm: V1 = 1.4706, V2 = 1.4493, a ratio of 1.0147.
     {"gain ratio 1.0147 shows the pair",
+     none,
      typed(std::string(16, 'e') + std::string(4, 'c') + "p"),
      {{RE, "6.8000 Kohm"}, {RC, "10.0000 Kohm"}, {RP, "0.100 Kohm"}, {GAIN, "1.4-1.5"}}},
     // Rc 18 kOhm, Re 12 kOhm, Rp 100 Ohm: V1 = 1.5, V2 = 1.4876, a ratio of
     // 1.0083, one figure.
     {"gain ratio 1.0083 shows one figure",
+     none,
      typed(std::string(19, 'e') + std::string(7, 'c') + "p"),
      {{RE, "12.0000 Kohm"}, {RC, "18.0000 Kohm"}, {RP, "0.100 Kohm"}, {GAIN, "1.5"}}},
     {"Ube and gain at their upper limits",
+     none,
      typed(std::string(40, 'u') + std::string(70, 'v')),
      {{UBE, "0.90 V"}, {VER, "1000"}}},
 };
 
-std::ostream& operator<<(std::ostream& os, const Example& e) { return os << e.name; }
+class ResultFields : public Results, public ::testing::WithParamInterface<ResultCase> {};
 
-class ResultFields : public Results, public ::testing::WithParamInterface<Example> {};
-
-TEST_P(ResultFields, FieldsRead) {
-    schematic_with(GetParam().keys);
-    for (const auto& [f, text] : GetParam().shows)
-        EXPECT_TRUE(field_shows(shell::screen(), f, text));
+TEST_P(ResultFields, FieldsShowTheirValues) {
+    State s = capture();
+    GetParam().start(s);
+    load(s);
+    results_after(GetParam().keys);
+    expect_fields(GetParam().shows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResultFields, ::testing::ValuesIn(EXAMPLES),
+INSTANTIATE_TEST_SUITE_P(Cases, ResultFields, ::testing::ValuesIn(CASES),
                          testing_support::CaseName());
 
 // The fields write inside their rectangles only: the drawing and the hot-key

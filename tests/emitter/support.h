@@ -34,6 +34,7 @@ State defaults_state();
 ::testing::AssertionResult same_bits(const State& expected, const State& actual);
 using program_test::same_bits;
 using KeyCase = program_test::KeyCase<State>;
+using ResultCase = program_test::ResultCase<State>;
 
 using testing_support::FieldSpec;
 // The value fields of the defaults.

@@ -27,6 +27,38 @@ void schematic_with(const Keys& keys) {
         if (testing_support::press(k)) p.Anzeige();
 }
 
+void results_after(const Keys& keys) {
+    const shell::Program& p = shell::the_program();
+    p.drawing();
+    p.gelb();
+    p.Anzeige();
+    for (shell::Key k : keys)
+        if (press(k)) p.Anzeige();
+}
+
+FieldTexts every_field(std::span<const char* const> texts) {
+    FieldTexts out;
+    for (std::size_t f = 0; f < texts.size(); ++f) out.push_back({int(f), texts[f]});
+    return out;
+}
+
+FieldTexts with(FieldTexts all, const FieldTexts& changes) {
+    for (const FieldText& c : changes) {
+        bool found = false;
+        for (FieldText& a : all)
+            if (a.field == c.field) {
+                a.text = c.text;
+                found = true;
+            }
+        if (!found) all.push_back(c);
+    }
+    return all;
+}
+
+void expect_fields(const FieldTexts& shows) {
+    for (const FieldText& s : shows) EXPECT_TRUE(field_shows(shell::screen(), s.field, s.text));
+}
+
 std::string shown(const shell::Screen& s, int f) {
     return testing_support::field_text(s, testing_support::program_fields()[f]);
 }

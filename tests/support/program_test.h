@@ -10,6 +10,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "shell/console/console.h"
 #include "shell/console/screen.h"
@@ -73,6 +74,34 @@ struct KeyCase {
 };
 template <class State>
 void none(State&) {}
+
+// The text a field shows, for field_shows.
+struct FieldText {
+    int field;
+    std::string text;
+};
+using FieldTexts = std::vector<FieldText>;
+// Every field's text from a list in the order of FIELDS.
+FieldTexts every_field(std::span<const char* const> texts);
+// The list with the fields in changes replaced.
+FieldTexts with(FieldTexts all, const FieldTexts& changes);
+
+// One results pass from a state: the changes to the defaults, the keys
+// pressed on the schematic screen (each through the key table, with a
+// redraw), and the texts the fields then show.
+template <class State>
+struct ResultCase {
+    const char* name;
+    void (*start)(State&);
+    Keys keys;
+    FieldTexts shows;
+    friend std::ostream& operator<<(std::ostream& os, const ResultCase& c) { return os << c.name; }
+};
+// The schematic screen as the flow draws it, then each key through the key
+// table with a redraw; a key the table does not hold fails the test.
+void results_after(const Keys& keys);
+// field_shows for each of the texts.
+void expect_fields(const FieldTexts& shows);
 
 // The same 80 bits.
 bool same_bits(Real a, Real b);
