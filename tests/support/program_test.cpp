@@ -37,9 +37,14 @@ void results_after(const Keys& keys) {
 }
 
 FieldTexts every_field(std::span<const char* const> texts) {
+    EXPECT_EQ(texts.size(), testing_support::program_fields().size()) << "not one text a field";
     FieldTexts out;
     for (std::size_t f = 0; f < texts.size(); ++f) out.push_back({int(f), texts[f]});
     return out;
+}
+
+FieldTexts every_field(std::initializer_list<const char*> texts) {
+    return every_field(std::span<const char* const>(texts.begin(), texts.size()));
 }
 
 FieldTexts with(FieldTexts all, const FieldTexts& changes) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
 #include <span>
 #include <string>
@@ -82,7 +83,10 @@ struct FieldText {
 };
 using FieldTexts = std::vector<FieldText>;
 // Every field's text from a list in the order of FIELDS.
+// Every field's text from a list in the order of FIELDS; a list shorter
+// or longer than FIELDS fails the test.
 FieldTexts every_field(std::span<const char* const> texts);
+FieldTexts every_field(std::initializer_list<const char*> texts);
 // The list with the fields in changes replaced.
 FieldTexts with(FieldTexts all, const FieldTexts& changes);
 

@@ -11,11 +11,11 @@
 #include "tests/switching/support.h"
 #include "shell/real/real.h"
 
+namespace tigrun_test {
 namespace {
 
 using shell::screen;
 using testing_support::cells_text;
-using namespace tigrun_test;
 
 class Results : public StateTest {
 protected:
@@ -32,64 +32,71 @@ protected:
     }
 };
 
-struct ShownCase {
-    const char* name;
-    State in;
-    // in the order of FIELDS
-    const char* shown[9];
-};
-
-std::ostream& operator<<(std::ostream& os, const ShownCase& c) { return os << c.name; }
-
-// Values from the ends of every range. A text longer than its field is cut
-// at the field's right edge.
-const ShownCase SHOWN[] = {
-    {"defaults",
-     {5.0, 2.0, 73, 1000, 400},
-     {"5.0 V", "4.800 mA", "1.000 Kohm", "1400 µA", "5.0 V", "2.0 V", "400", "1.000 Kohm",
-      "116.667"}},
+// Values from the ends of every range, each state set in full. A text
+// longer than its field is cut at the field's right edge.
+const ResultCase CASES[] = {
+    {"defaults", none, {}, every_field(DEFAULT_FIELDS)},
     {"lower voltage limits",
-     {0.8, 0.9, 73, 1000, 400},
-     {"0.8 V", "0.600 mA", "1.000 Kohm", " 300 µA", "0.8 V", "0.9 V", "400", "1.000 Kohm",
-      "200.000"}},
+     [](State& s) {
+         s = {0.8, 0.9, 73, 1000, 400};
+     },
+     {},
+     every_field({"0.8 V", "0.600 mA", "1.000 Kohm", " 300 µA", "0.8 V", "0.9 V", "400",
+                  "1.000 Kohm", "200.000"})},
     {"Rv at index 0",
-     {5.0, 2.0, 0, 1000, 400},
-     {"5.0 V", "4.800 mA", "1.000 Kohm", "14000000000 µA", "5.0 V", "2.0 V", "400", "0.000 Kohm",
-      "11666666"}},
+     [](State& s) {
+         s = {5.0, 2.0, 0, 1000, 400};
+     },
+     {},
+     every_field({"5.0 V", "4.800 mA", "1.000 Kohm", "14000000000 µA", "5.0 V", "2.0 V", "400",
+                  "0.000 Kohm", "11666666"})},
     {"Rv at index 169",
-     {5.0, 2.0, 169, 1000, 400},
-     {"5.0 V", "4.800 mA", "1.000 Kohm", "   0 µA", "5.0 V", "2.0 V", "400", "10000.000 Kohm",
-      "0.012"}},
+     [](State& s) {
+         s = {5.0, 2.0, 169, 1000, 400};
+     },
+     {},
+     every_field({"5.0 V", "4.800 mA", "1.000 Kohm", "   0 µA", "5.0 V", "2.0 V", "400",
+                  "10000.000 Kohm", "0.012"})},
     {"upper limits",
-     {100, 100, 169, 1000000, 100000},
-     {"100.0 V", "0.100 mA", "1000.000 Kohm", "  10 µA", "100.0 V", "100.0 V", "100000",
-      "10000.000 Kohm", "9959.920"}},
+     [](State& s) {
+         s = {100, 100, 169, 1000000, 100000};
+     },
+     {},
+     every_field({"100.0 V", "0.100 mA", "1000.000 Kohm", "  10 µA", "100.0 V", "100.0 V", "100000",
+                  "10000.000 Kohm", "9959.920"})},
     {"base current fills its field",
-     {5.0, 100, 0, 1, 10},
-     {"5.0 V", "4800.000 mA", "0.001 Kohm", "994000000000 µA", "5.0 V", "100.0 V", " 10",
-      "0.000 Kohm", "2070833."}},
+     [](State& s) {
+         s = {5.0, 100, 0, 1, 10};
+     },
+     {},
+     every_field({"5.0 V", "4800.000 mA", "0.001 Kohm", "994000000000 µA", "5.0 V", "100.0 V",
+                  " 10", "0.000 Kohm", "2070833."})},
     {"lowest load and gain",
-     {0.8, 0.9, 73, 1, 10},
-     {"0.8 V", "600.000 mA", "0.001 Kohm", " 300 µA", "0.8 V", "0.9 V", " 10", "1.000 Kohm",
-      "0.005"}},
+     [](State& s) {
+         s = {0.8, 0.9, 73, 1, 10};
+     },
+     {},
+     every_field({"0.8 V", "600.000 mA", "0.001 Kohm", " 300 µA", "0.8 V", "0.9 V", " 10",
+                  "1.000 Kohm", "0.005"})},
 };
 
-class ResultFields : public Results, public ::testing::WithParamInterface<ShownCase> {};
+class ResultFields : public Results, public ::testing::WithParamInterface<ResultCase> {};
 
-TEST_P(ResultFields, ShowTheInputsAndResults) {
-    const ShownCase& c = GetParam();
-    load(c.in);
-    tigrun::Anzeige();
-    for (int k = 0; k < FIELD_COUNT; ++k)
-        EXPECT_EQ(shown(screen(), Field(k)), c.shown[k]) << FIELDS[k].label;
+TEST_P(ResultFields, FieldsShowTheirValues) {
+    State s = capture();
+    GetParam().start(s);
+    load(s);
+    results_after(GetParam().keys);
+    expect_fields(GetParam().shows);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, ResultFields, ::testing::ValuesIn(SHOWN),
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultFields, ::testing::ValuesIn(CASES),
                          testing_support::CaseName());
 
 // Every field in its colour on the drawing's light grey, cleared to its end.
 TEST_F(Results, FieldsHaveTheirColoursOnTheDrawingBackground) {
     tigrun::Anzeige();
-    for (int f = 0; f < FIELD_COUNT; ++f) EXPECT_TRUE(field_shows(screen(), f, SHOWN[0].shown[f]));
+    for (int f = 0; f < FIELD_COUNT; ++f) EXPECT_TRUE(field_shows(screen(), f, DEFAULT_FIELDS[f]));
 }
 
 // By hand: Ibasis = (2 V - 0.6 V) / 1 kOhm = 1.4 mA, Ic = (5 V - 0.2 V) /
@@ -177,9 +184,12 @@ TEST_F(Results, NothingOutsideTheFieldsIsTouched) {
             if (y == f.rect.top && x >= f.rect.left && x <= f.rect.right) return true;
         return false;
     };
-    for (const ShownCase& c : SHOWN) {
+    const State defaults = capture();
+    for (const ResultCase& c : CASES) {
         SCOPED_TRACE(c.name);
-        load(c.in);
+        State s = defaults;
+        c.start(s);
+        load(s);
         tigrun::Anzeige();
         for (int y = 1; y <= shell::ROWS; ++y)
             for (int x = 1; x <= shell::COLS; ++x)
@@ -200,3 +210,4 @@ TEST_F(Results, AShorterValueReplacesALongerOne) {
 }
 
 }  // namespace
+}  // namespace tigrun_test

@@ -26,4 +26,9 @@ State defaults_state() { return {5.0, 2.0, 73, 1000, 400}; }
     return same_fields<State>(e, a, reals, {});
 }
 
+// In the order of FIELDS.
+const char* const DEFAULT_FIELDS[FIELD_COUNT] = {
+    "5.0 V", "4.800 mA", "1.000 Kohm", "1400 µA", "5.0 V", "2.0 V", "400", "1.000 Kohm", "116.667",
+};
+
 }  // namespace tigrun_test

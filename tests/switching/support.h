@@ -26,5 +26,9 @@ State defaults_state();
 ::testing::AssertionResult same_bits(const State& expected, const State& actual);
 using program_test::same_bits;
 using KeyCase = program_test::KeyCase<State>;
+using ResultCase = program_test::ResultCase<State>;
+
+// The value fields of the defaults.
+extern const char* const DEFAULT_FIELDS[FIELD_COUNT];
 
 }  // namespace tigrun_test
