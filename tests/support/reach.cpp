@@ -63,6 +63,12 @@ std::vector<ReachCase> held_past_both_ends(const std::vector<Stepper>& steppers,
     return cases;
 }
 
+Keys alphabet_of(const std::vector<Stepper>& steppers, const Stepper& supply, const Keys& extra) {
+    Keys alphabet;
+    for (const Stepper& s : steppers) alphabet = alphabet + s.up + s.down;
+    return alphabet + supply.up + supply.down + extra;
+}
+
 std::vector<Keys> random_walks(const Keys& alphabet, int scripts, int keys, unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);

@@ -44,6 +44,11 @@ std::vector<ReachCase> held_past_both_ends(const std::vector<Stepper>& steppers,
                                            const Stepper& supply,
                                            const std::vector<ReachCase>& series);
 
+// Each stepper's up and down key, the supply's, then extra: the keys a
+// random walk draws from.
+Keys alphabet_of(const std::vector<Stepper>& steppers, const Stepper& supply,
+                 const Keys& extra = {});
+
 // Random scripts from a fixed seed over the given keys, each key drawn in
 // runs of 1 to 60 so that the ends are reached.
 std::vector<Keys> random_walks(const Keys& alphabet, int scripts, int keys, unsigned seed);

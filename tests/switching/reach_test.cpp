@@ -38,10 +38,7 @@ TEST_P(Reach, SavedThenReadBackAsStored) { EXPECT_TRUE(read_back_as_stored(GetPa
 INSTANTIATE_TEST_SUITE_P(Keys, Reach, ::testing::ValuesIn(cases()), CaseName());
 
 TEST(ReachWalks, EveryStateOfRandomScriptsIsTaken) {
-    Keys alphabet;
-    for (const Stepper& s : STEPPERS) alphabet = alphabet + s.up + s.down;
-    alphabet = alphabet + SUPPLY.up + SUPPLY.down;
-    for (const Keys& walk : random_walks(alphabet, 150, 600, 24))
+    for (const Keys& walk : random_walks(alphabet_of(STEPPERS, SUPPLY), 150, 600, 24))
         ASSERT_TRUE(every_state_taken(walk));
 }
 
